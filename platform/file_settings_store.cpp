@@ -1,0 +1,224 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/settings_values.h"
+
+namespace tb {
+namespace {
+
+namespace fs = std::filesystem;
+namespace sv = settings_values;
+
+constexpr const char* kFileName = "settings.json";
+constexpr const char* kCorruptName = "settings.corrupt";
+
+std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// Syncs the folder so that a rename inside it survives a power cut.
+bool syncFolder(const fs::path& folder, std::string& error) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errnoText("open folder");
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
+    if (!ok) error = errnoText("fsync folder");
+    ::close(fd);
+    return ok;
+}
+
+// Writes `bytes` to folder/name through name.tmp, fsync and rename, so the
+// target holds either its old or its new content whatever happens.
+bool writeFileDurably(const fs::path& folder, const std::string& name, const std::string& bytes,
+                      std::string& error) {
+    fs::path target = folder / name;
+    fs::path tmp = folder / (name + ".tmp");
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errnoText("open temporary file");
+        return false;
+    }
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = errnoText("write");
+            ok = false;
+        } else {
+            done += static_cast<size_t>(n);
+        }
+    }
+    if (ok && ::fsync(fd) != 0) {
+        error = errnoText("fsync");
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = errnoText("close");
+        ok = false;
+    }
+    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
+        error = errnoText("rename");
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return syncFolder(folder, error);
+}
+
+// The file's bytes, or nothing with `error` set when it cannot be read.
+std::optional<std::string> readFile(const fs::path& path, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errnoText("open");
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errnoText("read");
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Why `bytes` is not a settings document, or nothing when it parses as an object.
+std::optional<std::string> parseProblem(const std::string& bytes, nlohmann::json& document) {
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return "it starts with a byte-order mark";
+    document = nlohmann::json::parse(bytes, nullptr, false);
+    if (document.is_discarded()) return "it is not valid JSON";
+    if (!document.is_object()) return "it is not a JSON object";
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileSettingsStore::FileSettingsStore(fs::path folder)
+    : folder_(std::move(folder)), file_(folder_ / kFileName) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    // Left over by a writer that was killed before its rename; never read.
+    fs::remove(folder_ / (std::string(kFileName) + ".tmp"), ec);
+    fs::remove(folder_ / (std::string(kCorruptName) + ".tmp"), ec);
+    load();
+}
+
+void FileSettingsStore::load() {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file_, ec))) return;
+
+    std::string problem;
+    nlohmann::json document;
+    std::optional<std::string> bytes = readFile(file_, problem);
+    if (bytes) {
+        std::optional<std::string> why = parseProblem(*bytes, document);
+        if (!why) {
+            sv::Loaded loaded = sv::keepSupported(document);
+            values_ = std::move(loaded.values);
+            if (loaded.unsupported == 0) return;
+            // Keep the valid entries, and the original beside them, before
+            // any write replaces it.
+            std::string error;
+            if (writeFileDurably(folder_, kCorruptName, *bytes, error)) {
+                logError("settings: " + file_.string() + " has " + std::to_string(loaded.unsupported) +
+                         " entries of unsupported types; kept the valid entries, the original is saved as " +
+                         kCorruptName);
+            } else {
+                writesBlocked_ = true;
+                logError("settings: " + file_.string() + " has " + std::to_string(loaded.unsupported) +
+                         " entries of unsupported types and its copy could not be saved (" + error +
+                         "); settings will not be written this session");
+            }
+            return;
+        }
+        problem = *why;
+    }
+
+    fs::path corrupt = folder_ / kCorruptName;
+    std::string error;
+    if (std::rename(file_.c_str(), corrupt.c_str()) == 0) {
+        syncFolder(folder_, error);
+        logError("settings: " + file_.string() + " is unreadable (" + problem + "); moved it to " +
+                 corrupt.string() + " and started with empty settings");
+    } else {
+        writesBlocked_ = true;
+        logError("settings: " + file_.string() + " is unreadable (" + problem + ") and could not be moved aside (" +
+                 errnoText("rename") + "); started with empty settings that will not be written this session");
+    }
+}
+
+void FileSettingsStore::persist(bool changed) {
+    dirty_ = dirty_ || changed;
+    if (!dirty_) return;
+    std::string error;
+    bool ok = false;
+    if (writesBlocked_) {
+        error = "the unreadable settings file could not be set aside";
+    } else {
+        ok = writeFileDurably(folder_, kFileName, values_.dump(), error);
+    }
+    if (ok) {
+        if (lastWriteFailed_) logInfo("settings: saved " + file_.string() + " again");
+        dirty_ = false;
+        lastWriteFailed_ = false;
+        return;
+    }
+    // Logged once per run of failures, so a value changed every frame does not flood the log.
+    if (!lastWriteFailed_) {
+        logError("settings: could not save " + file_.string() + " (" + error +
+                 "); the change is kept in memory only");
+    }
+    lastWriteFailed_ = true;
+}
+
+int FileSettingsStore::getInt(const std::string& key, int fallback) const {
+    return sv::readInt(values_, key, fallback);
+}
+float FileSettingsStore::getFloat(const std::string& key, float fallback) const {
+    return sv::readFloat(values_, key, fallback);
+}
+std::string FileSettingsStore::getString(const std::string& key, std::string fallback) const {
+    return sv::readString(values_, key, std::move(fallback));
+}
+
+void FileSettingsStore::setInt(const std::string& key, int value) { persist(sv::writeInt(values_, key, value)); }
+void FileSettingsStore::setFloat(const std::string& key, float value) {
+    persist(sv::writeFloat(values_, key, value));
+}
+void FileSettingsStore::setString(const std::string& key, const std::string& value) {
+    persist(sv::writeString(values_, key, value));
+}
+
+bool FileSettingsStore::hasKey(const std::string& key) const { return values_.contains(key); }
+void FileSettingsStore::deleteKey(const std::string& key) { persist(sv::erase(values_, key)); }
+void FileSettingsStore::deleteAll() { persist(sv::eraseAll(values_)); }
+
+nlohmann::json FileSettingsStore::snapshot() const { return values_; }
+
+}  // namespace tb

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace tb::test {
+
+// Collects logged lines and keeps stderr quiet while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        setLogQuiet(true);
+        setLogSink([this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    }
+    ~LogCapture() {
+        setLogSink({});
+        setLogQuiet(false);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    int count(LogLevel level) const {
+        int n = 0;
+        for (const auto& entry : lines) n += entry.first == level;
+        return n;
+    }
+
+    std::vector<std::pair<LogLevel, std::string>> lines;
+};
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> next{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("toybox-platform-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace tb::test
