@@ -26,7 +26,10 @@ fs::path ensureFolder(const fs::path& folder, const std::string& origin) {
                  (ec ? ": " + ec.message() : ": not a folder"));
         return {};
     }
-    return absolute.lexically_normal();
+    fs::path normal = absolute.lexically_normal();
+    // "/a/b/" names the same folder as "/a/b"; callers get the form without the slash.
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
 }
 
 std::string withoutTrailingSeparator(std::string path) {

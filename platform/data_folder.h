@@ -7,8 +7,8 @@
 namespace tb {
 
 // The folder for the settings store and the user's files:
-// - the --data-dir flag's folder when given (made absolute, created with its
-//   parents if missing);
+// - the --data-dir flag's folder when given (made absolute and normalised,
+//   without a trailing slash; created with its parents if missing);
 // - else the desktop's per-user preference folder for org "Toybox", app
 //   "Toybox" (created by SDL, which needs no SDL_Init for this);
 // - else $HOME/.local/share/toybox.

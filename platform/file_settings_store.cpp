@@ -109,8 +109,10 @@ std::optional<std::string> readFile(const fs::path& path, std::string& error) {
 }
 
 // Why `bytes` is not a settings document, or nothing when it parses as an object.
+// A leading UTF-8 byte-order mark, as some text editors add, is skipped by the
+// parser: the document behind it is intact, and setting it aside would reset
+// every setting. The next write stores the file without the mark.
 std::optional<std::string> parseProblem(const std::string& bytes, nlohmann::json& document) {
-    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return "it starts with a byte-order mark";
     document = nlohmann::json::parse(bytes, nullptr, false);
     if (document.is_discarded()) return "it is not valid JSON";
     if (!document.is_object()) return "it is not a JSON object";
@@ -121,6 +123,12 @@ std::optional<std::string> parseProblem(const std::string& bytes, nlohmann::json
 
 FileSettingsStore::FileSettingsStore(fs::path folder)
     : folder_(std::move(folder)), file_(folder_ / kFileName) {
+    if (folder_.empty()) {
+        // An unresolved data folder must not turn into the working directory.
+        writesBlocked_ = true;
+        logError("settings: no data folder; settings are kept in memory only this session");
+        return;
+    }
     std::error_code ec;
     fs::create_directories(folder_, ec);
     // Left over by a writer that was killed before its rename; never read.
@@ -167,9 +175,10 @@ void FileSettingsStore::load() {
         logError("settings: " + file_.string() + " is unreadable (" + problem + "); moved it to " +
                  corrupt.string() + " and started with empty settings");
     } else {
+        std::string renameError = errnoText("rename");
         writesBlocked_ = true;
         logError("settings: " + file_.string() + " is unreadable (" + problem + ") and could not be moved aside (" +
-                 errnoText("rename") + "); started with empty settings that will not be written this session");
+                 renameError + "); started with empty settings that will not be written this session");
     }
 }
 
@@ -179,6 +188,10 @@ void FileSettingsStore::persist(bool changed) {
     std::string error;
     bool ok = false;
     if (writesBlocked_) {
+        if (folder_.empty()) {  // already reported when the store opened
+            lastWriteFailed_ = true;
+            return;
+        }
         error = "the unreadable settings file could not be set aside";
     } else {
         ok = writeFileDurably(folder_, kFileName, values_.dump(), error);

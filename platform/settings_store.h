@@ -8,7 +8,10 @@
 namespace tb {
 
 // Small persistent key-value settings: ints, floats and strings.
-// A missing key, or a key that holds another type, reads the fallback.
+// A missing key, or a key that holds another type, reads the fallback: getInt
+// on a float key does not round, and getFloat on an int key does not convert,
+// so a value written as one type is never read back silently changed. Setting
+// a key with another type replaces its value and type.
 // Floats must be finite: a NaN or infinite value is refused with a warning
 // and the key keeps what it had. Strings are stored as UTF-8; invalid bytes
 // are replaced by U+FFFD when set, so what is read back is what is saved.
@@ -61,12 +64,20 @@ private:
 // the old file, and the folder is synced, so a kill at any moment leaves either
 // the old or the new file.
 //
+// Floats are saved as JSON floats (1.0 is written "1.0"), so every value reads
+// back with the type it was written with.
+//
 // At start, a file that cannot be read as a JSON object is moved aside to
 // `settings.corrupt` (replacing an older one), one error line is logged and the
 // store starts empty. An object with some unsupported entries keeps its valid
 // entries; the original is first copied to `settings.corrupt`. When the
 // unreadable file cannot be set aside, the store never writes, so the only copy
-// is not overwritten. A stale `settings.json.tmp` is removed.
+// is not overwritten. A stale `settings.json.tmp` is removed. A leading UTF-8
+// byte-order mark is accepted.
+//
+// An empty folder path (no data folder could be resolved) gives a store that
+// logs one error and keeps its values in memory only; lastWriteFailed() is
+// true after every change.
 //
 // A failed write (disk full, folder gone) leaves the old file as it was; the
 // value still changes in memory, the failure is logged and lastWriteFailed()
@@ -100,7 +111,7 @@ private:
     std::filesystem::path file_;
     nlohmann::json values_ = nlohmann::json::object();
     bool dirty_ = false;            // memory differs from the file
-    bool writesBlocked_ = false;    // an unreadable file could not be set aside
+    bool writesBlocked_ = false;    // no folder, or an unreadable file could not be set aside
     bool lastWriteFailed_ = false;
 };
 

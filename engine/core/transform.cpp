@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include "engine/core/scene.h"
+#include "engine/math/geometry.h"
 
 namespace tb {
 namespace {
@@ -11,6 +12,15 @@ Vec3 divideScale(Vec3 v, Vec3 s) {
 }
 
 }  // namespace
+
+void Transform::reflect(Reflection<Transform>& r) {
+    r.property<Transform, Vec3>("position", &Transform::position, &Transform::setPosition);
+    r.property<Transform, Vec3>("localPosition", &Transform::localPosition, &Transform::setLocalPosition);
+    r.property<Transform, Vec3>("eulerAngles", &Transform::eulerAngles, &Transform::setEulerAngles);
+    r.property<Transform, Vec3>("localEulerAngles", &Transform::localEulerAngles, &Transform::setLocalEulerAngles);
+    r.property<Transform, Vec3>("localScale", &Transform::localScale, &Transform::setLocalScale);
+    r.property<Transform, Vec3>("lossyScale", &Transform::lossyScale);
+}
 
 Transform* Transform::parent() const {
     SceneObject* p = object().parent();
@@ -130,9 +140,8 @@ void Transform::rotate(Vec3 axis, float degrees, Space relativeTo) {
 }
 
 void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat q = angleAxis(degrees, axis);
-    setPosition(point + q * (position() - point));
-    setRotation(q * rotation());
+    setPosition(tb::rotateAround(position(), point, axis, degrees));
+    setRotation(angleAxis(degrees, axis) * rotation());
 }
 
 void Transform::lookAt(Vec3 target, Vec3 worldUp) {

@@ -15,6 +15,8 @@ enum class Space { Self, World };
 
 class Transform final : public Component {
 public:
+    static void reflect(Reflection<Transform>& r);
+
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 p) { localPosition_ = p; }
     Quat localRotation() const { return localRotation_; }

@@ -21,21 +21,29 @@ int hexDigit(char c) {
 Color32 toColor32(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
 std::optional<Color> fromHex(std::string_view hex) {
-  if (hex.size() != 7 && hex.size() != 9) return std::nullopt;
-  if (hex[0] != '#') return std::nullopt;
+  if (hex.empty() || hex[0] != '#') return std::nullopt;
+  const std::string_view digits = hex.substr(1);
+  // Digits per channel: 1 for the short forms, 2 for the long ones.
+  const size_t width = (digits.size() == 3 || digits.size() == 4)   ? 1
+                       : (digits.size() == 6 || digits.size() == 8) ? 2
+                                                                    : 0;
+  if (width == 0) return std::nullopt;
   uint8_t bytes[4] = {0, 0, 0, 255};
-  const size_t n = (hex.size() - 1) / 2;
-  for (size_t i = 0; i < n; ++i) {
-    const int hi = hexDigit(hex[1 + 2 * i]);
-    const int lo = hexDigit(hex[2 + 2 * i]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    bytes[i] = static_cast<uint8_t>(hi * 16 + lo);
+  for (size_t i = 0; i < digits.size() / width; ++i) {
+    int value = 0;
+    for (size_t k = 0; k < width; ++k) {
+      const int d = hexDigit(digits[i * width + k]);
+      if (d < 0) return std::nullopt;
+      value = value * 16 + d;
+    }
+    bytes[i] = static_cast<uint8_t>(width == 1 ? value * 17 : value);
   }
   return toColor(Color32{bytes[0], bytes[1], bytes[2], bytes[3]});
 }
 
 Color fromHSV(float h, float s, float v, float a) {
-  h = repeat(h, 1.0f);
+  // A NaN or infinite hue would reach the int conversion below undefined.
+  h = std::isfinite(h) ? repeat(h, 1.0f) : 0.0f;
   s = clamp01(s);
   v = clamp01(v);
   const float h6 = h * 6.0f;

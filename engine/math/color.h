@@ -56,11 +56,14 @@ constexpr Color toColor(Color32 c) {
   return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
-// "#RRGGBB" or "#RRGGBBAA" (hex digits of either case). Anything else
-// (missing '#', other lengths, non-hex characters) gives nullopt.
+// An HTML hex colour: "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (hex digits
+// of either case; a short digit d stands for dd; alpha defaults to opaque).
+// Anything else (missing '#', other lengths, non-hex characters, spaces)
+// gives nullopt.
 std::optional<Color> fromHex(std::string_view hex);
 
-// Hue h in 0..1 (wraps), saturation and value clamped to 0..1; alpha = a.
+// Hue h in 0..1 (wraps; a non-finite hue counts as 0), saturation and value
+// clamped to 0..1; alpha = a.
 Color fromHSV(float h, float s, float v, float a = 1.0f);
 // (h, s, v) each in 0..1 (h in [0, 1)); alpha is ignored. Grey gives h = 0.
 Vec3 toHSV(Color c);

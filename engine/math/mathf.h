@@ -1,5 +1,6 @@
 #pragma once
-// Scalar helpers (Unity's Mathf, in float). Angles are in degrees.
+// Scalar helpers in float: clamping, interpolation, rounding and angle
+// wrapping. Angles are in degrees.
 //
 // Everything here is deterministic: no fast-math, no dependence on the
 // floating-point rounding mode (roundHalfEven does not use nearbyint).
@@ -79,9 +80,9 @@ inline float pingPong(float t, float len) {
   return len - std::fabs(r - len);
 }
 
-// Unity semantics (NOT GLSL's edge form): interpolates from a to b with a
-// smoothed, clamped t (3t^2 - 2t^3). smoothStep(0, 1, x) equals GLSL's
-// smoothstep(0, 1, x).
+// Interpolates from a to b with a smoothed, clamped t (3t^2 - 2t^3); note
+// that a and b are the ends of the result, not GLSL's edges of t.
+// smoothStep(0, 1, x) equals GLSL's smoothstep(0, 1, x).
 constexpr float smoothStep(float a, float b, float t) {
   t = clamp01(t);
   t = t * t * (3.0f - 2.0f * t);

@@ -1,6 +1,7 @@
 #pragma once
 // Vec2 / Vec3 / Vec4: plain float aggregates with the usual operators and
-// Unity-style helpers. Angles are in degrees. Y is up, +Z is forward, +X right.
+// common helpers (lerp, moveTowards, angles, projections). Angles are
+// in degrees. Y is up, +Z is forward, +X right.
 
 #include <cmath>
 

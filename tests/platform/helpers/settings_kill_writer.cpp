@@ -1,6 +1,7 @@
-// Opens the settings store in the folder given as the only argument and writes
-// ever higher counters, each with its payload, until it is killed. Stops by
-// itself after 30 seconds so a lost child cannot run for ever.
+// Opens the settings store in the folder given as the only argument, prints
+// "ready" on stdout once the store is open, and writes ever higher counters,
+// each with its payload, until it is killed. Stops by itself after 30 seconds
+// so a lost child cannot run for ever.
 #include <chrono>
 #include <cstdio>
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     tb::FileSettingsStore store(argv[1]);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (int i = store.getInt("counter") + 1; std::chrono::steady_clock::now() < deadline; ++i) {
         // The payload goes first, so a saved file holds payload i with counter i - 1 or i.
