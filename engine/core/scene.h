@@ -35,6 +35,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/screen.h"
 #include "engine/core/scene_system.h"
 #include "engine/core/template.h"
 #include "engine/input/input.h"
@@ -94,6 +95,8 @@ public:
     const Clock& clock() const { return clock_; }
     Input& input() { return input_; }
     Environment& environment() { return environment_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     AppServices& services() { return services_; }
     const AppServices& services() const { return services_; }
 
@@ -141,6 +144,7 @@ private:
     Clock clock_;
     Input input_;
     Environment environment_;
+    Screen screen_;
     AppServices services_;
     DelayedCalls delayedCalls_;
     RoutineRunner routines_;

@@ -1,0 +1,90 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/demo_scene.h"
+#include "engine/core/random.h"
+#include "engine/driver/driver.h"
+#include "platform/data_folder.h"
+#include "platform/desktop_effects.h"
+#include "platform/log.h"
+
+namespace tb {
+
+App::App(Options options) : options_(std::move(options)) {
+    dataFolder_ = resolveDataFolder(options_.dataDir);
+    if (options_.dataDir && dataFolder_.empty()) {
+        error_ = "--data-dir " + *options_.dataDir + " cannot be used as a folder";
+        return;
+    }
+    // Without a usable folder the store keeps values in memory (and says so).
+    settings_ = std::make_unique<FileSettingsStore>(dataFolder_);
+    device_ = std::make_unique<DeviceServices>(options_.headless ? nullptr : std::make_unique<SdlDesktopEffects>());
+    if (options_.servicesFile) {
+        loadServicesFile(*options_.servicesFile);
+        if (!error_.empty()) return;
+    }
+
+    const std::uint64_t seed = options_.seed.value_or(
+        options_.headless ? 1u
+                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    random().setSeed(seed);
+
+    scene_ = std::make_unique<Scene>();
+    scene_->services() = AppServices{settings_.get(), device_.get(), &analytics_};
+    scene_->screen().width = options_.screenWidth;
+    scene_->screen().height = options_.screenHeight;
+    buildDemoScene(*scene_);
+}
+
+App::~App() {
+    // The scene's behaviours may still use the services while they go.
+    driver_.reset();
+    scene_.reset();
+}
+
+void App::loadServicesFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error_ = "--services " + file + ": cannot be read";
+        return;
+    }
+    const Json config = Json::parse(in, nullptr, false);
+    if (config.is_discarded() || !config.is_object()) {
+        error_ = "--services " + file + ": not a JSON object";
+        return;
+    }
+    if (auto it = config.find("reachable"); it != config.end()) {
+        if (!it->is_boolean()) {
+            error_ = "--services " + file + ": \"reachable\" must be true or false";
+            return;
+        }
+        device_->setReachable(it->get<bool>());
+    }
+}
+
+void App::stepFrame(float deltaTime) { scene_->frame(deltaTime); }
+
+Driver& App::driver() {
+    if (!driver_) {
+        DriverHost host;
+        host.scene = scene_.get();
+        host.stepFrame = [this] { stepFrame(kHeadlessFrameTime); };
+        host.settings = settings_.get();
+        host.analytics = &analytics_;
+        host.device = device_.get();
+        driver_ = std::make_unique<Driver>(std::move(host));
+    }
+    return *driver_;
+}
+
+int App::runHeadless(std::istream& in, std::ostream& out) {
+    if (options_.driver) return driver().run(in, out);
+    const int frames = options_.frames.value_or(60);
+    for (int i = 0; i < frames && !device_->quitRequested(); ++i) stepFrame(kHeadlessFrameTime);
+    return 0;
+}
+
+}  // namespace tb

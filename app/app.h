@@ -1,0 +1,60 @@
+#pragma once
+// The whole app: the platform services, the scene and its frame, run either
+// in a window or headless (optionally under the automation driver).
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/core/scene.h"
+#include "platform/analytics_log.h"
+#include "platform/device_services.h"
+#include "platform/settings_store.h"
+
+namespace tb {
+
+class Driver;
+
+class App {
+public:
+    // Sets up services and the scene. Check error() before running.
+    explicit App(Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Why the app cannot start (a bad --services file, ...); empty if it can.
+    const std::string& error() const { return error_; }
+
+    // One frame of the scene (and, once there is a renderer, its drawing).
+    void stepFrame(float deltaTime);
+
+    // Headless: serve the driver on in/out, or run --frames frames.
+    int runHeadless(std::istream& in, std::ostream& out);
+    // In a window until it is closed or the app asks to quit.
+    int runWindow();
+
+    Scene& scene() { return *scene_; }
+    SettingsStore& settings() { return *settings_; }
+    DeviceServices& device() { return *device_; }
+    RecordingAnalytics& analytics() { return analytics_; }
+    Driver& driver();
+    const Options& options() const { return options_; }
+
+    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+private:
+    void loadServicesFile(const std::string& file);
+
+    Options options_;
+    std::string error_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<DeviceServices> device_;
+    RecordingAnalytics analytics_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace tb

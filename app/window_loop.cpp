@@ -1,0 +1,144 @@
+// App::runWindow: an SDL window with an OpenGL ES 3.0 context. Mouse and
+// touch go to the scene's input (each event once), Escape and the Android
+// back key are the back key, closing the window quits.
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/app.h"
+#include "platform/log.h"
+
+namespace tb {
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+struct SdlVideo {
+    bool ok = false;
+    SdlVideo() {
+        // Touches reach the game as touches only, and the mouse only as the
+        // mouse: neither is translated into the other.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+// Window coordinates (top-left origin, in points) to drawable pixels with
+// the origin at the bottom left.
+Vec2 toPixels(SDL_Window* window, int x, int y) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    const float sx = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
+}
+
+std::int64_t touchSource(const SDL_TouchFingerEvent& e) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(e.touchId) << 32) ^
+                                     static_cast<std::uint64_t>(e.fingerId));
+}
+
+}  // namespace
+
+int App::runWindow() {
+    SdlVideo video;
+    if (!video.ok) {
+        logError(std::string("cannot open the display: ") + SDL_GetError() + " (use --headless)");
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    SDL_Window* window = SDL_CreateWindow("Toybox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                                          kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        logError(std::string("cannot open a window: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        logError(std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        return 1;
+    }
+    // Adaptive vsync where the driver has it, else plain vsync.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+
+    Input& input = scene_->input();
+    Screen& screen = scene_->screen();
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool running = true;
+    while (running && !device_->quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                        input.pressBack();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                        input.mouseButton(e.type == SDL_MOUSEBUTTONDOWN, toPixels(window, e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID) input.mouseMove(toPixels(window, e.motion.x, e.motion.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    const Vec2 p{e.tfinger.x * static_cast<float>(screen.width),
+                                 (1.0f - e.tfinger.y) * static_cast<float>(screen.height)};
+                    const std::int64_t id = touchSource(e.tfinger);
+                    if (e.type == SDL_FINGERDOWN)
+                        input.touchDown(id, p);
+                    else if (e.type == SDL_FINGERMOTION)
+                        input.touchMove(id, p);
+                    else
+                        input.touchUp(id, p);
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.reset();
+                    break;
+                default:
+                    break;
+            }
+        }
+        int pw = 0, ph = 0;
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+        screen.width = pw;
+        screen.height = ph;
+
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        stepFrame(delta);
+
+        // Until the renderer draws the scene, the frame is the background colour.
+        const Color background = scene_->environment().ambient;
+        glViewport(0, 0, pw, ph);
+        glClearColor(background.r, background.g, background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace tb

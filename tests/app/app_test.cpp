@@ -1,0 +1,90 @@
+// The app in-process: its command line, and the demo scene driven through
+// the automation driver as a test would drive any game.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "engine/driver/driver.h"
+
+namespace tb {
+namespace {
+
+TEST(OptionsTest, FlagsAndTheirErrors) {
+    const ParsedOptions ok = parseOptions({"--headless", "--driver", "--seed", "42", "--screen", "720x1280",
+                                           "--data-dir", "/tmp/x", "--frames", "5", "--services", "s.json"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_TRUE(ok.options.headless && ok.options.driver);
+    EXPECT_EQ(ok.options.seed, 42u);
+    EXPECT_EQ(ok.options.screenWidth, 720);
+    EXPECT_EQ(ok.options.screenHeight, 1280);
+    EXPECT_EQ(ok.options.dataDir, "/tmp/x");
+    EXPECT_EQ(ok.options.frames, 5);
+    EXPECT_EQ(ok.options.servicesFile, "s.json");
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seed"}, {"--seed", "-1"}, {"--seed", "12abc"}, {"--screen", "720"}, {"--screen", "0x0"},
+        {"--screen", "99999x10"}, {"--frames", "-3"}, {"--data-dir", ""}, {"--driver"}, {"--wat"}};
+    for (const auto& args : bad) EXPECT_NE(parseOptions(args).error, "") << args.front();
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("toybox-app-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    Options headless() {
+        Options o;
+        o.headless = true;
+        o.driver = true;
+        o.dataDir = folder.string();
+        return o;
+    }
+    static Json send(App& app, const std::string& line) { return Json::parse(app.driver().handleLine(line)); }
+};
+
+TEST_F(AppTest, DemoSceneRespondsToTapsThroughTheDriverAndKeepsTheCount) {
+    {
+        App app(headless());
+        ASSERT_EQ(app.error(), "");
+        EXPECT_EQ(send(app, R"({"id":1,"cmd":"step","frames":2})")["ok"], true);
+        EXPECT_EQ(send(app, R"({"id":2,"cmd":"tap","x":100,"y":1700})")["ok"], true);
+        EXPECT_EQ(send(app, R"({"id":3,"cmd":"get","component":"DemoToy","field":"taps"})")["value"], 1);
+        EXPECT_EQ(send(app, R"({"id":4,"cmd":"settings"})")["settings"]["demoTaps"], 1);
+        EXPECT_EQ(send(app, R"({"id":5,"cmd":"events"})")["events"], Json::parse(R"(["demo_tap"])"));
+        EXPECT_EQ(send(app, R"({"id":6,"cmd":"find","path":"Demo/Spinner"})")["object"]["path"], "Demo/Spinner");
+        send(app, R"({"id":7,"cmd":"key","name":"back"})");
+        send(app, R"({"id":8,"cmd":"step"})");
+        EXPECT_EQ(send(app, R"({"id":9,"cmd":"platform"})")["platform"]["quitRequested"], true);
+    }
+    App again(headless());
+    send(again, R"({"id":1,"cmd":"step"})");
+    EXPECT_EQ(send(again, R"({"id":2,"cmd":"get","component":"DemoToy","field":"taps"})")["value"], 1);
+}
+
+TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
+    struct Case {
+        const char* content;
+        bool ok;
+    };
+    for (const Case& c : {Case{R"({"reachable":false})", true}, Case{"not json", false}, Case{"[1]", false},
+                          Case{R"({"reachable":"no"})", false}}) {
+        const auto file = folder / "services.json";
+        std::ofstream(file) << c.content;
+        Options o = headless();
+        o.servicesFile = file.string();
+        App app(o);
+        EXPECT_EQ(app.error().empty(), c.ok) << c.content;
+        if (c.ok) EXPECT_FALSE(app.device().reachable());
+    }
+    Options missing = headless();
+    missing.servicesFile = (folder / "nope.json").string();
+    EXPECT_NE(App(missing).error(), "");
+}
+
+}  // namespace
+}  // namespace tb
