@@ -16,7 +16,7 @@ struct Options {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::optional<std::string> servicesFile;
-    std::optional<int> frames;  // headless without the driver: frames to run
+    std::optional<int> frames;  // stop after this many frames (headless default: 60)
 };
 
 struct ParsedOptions {

@@ -79,7 +79,8 @@ int App::runWindow() {
     std::uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
-    while (running && !device_->quitRequested()) {
+    for (int frame = 0; running && !device_->quitRequested(); ++frame) {
+        if (options_.frames && frame >= *options_.frames) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

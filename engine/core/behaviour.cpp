@@ -31,7 +31,7 @@ bool Behaviour::isActiveAndEnabled() const { return enabled_ && object().activeI
 Behaviour::PendingName& Behaviour::pendingName(std::string_view method) {
     for (PendingName& p : pendingNames_)
         if (p.name == method) return p;
-    pendingNames_.push_back({std::string(method), 0, 0});
+    pendingNames_.push_back({std::string(method), typeInfo().method(method), 0, 0});
     return pendingNames_.back();
 }
 
@@ -44,7 +44,7 @@ const Behaviour::PendingName* Behaviour::findPendingName(std::string_view method
 void Behaviour::invoke(const std::string& method, float delay) { invokeRepeating(method, delay, 0.0f); }
 
 void Behaviour::invokeRepeating(const std::string& method, float delay, float rate) {
-    const MethodInfo* m = typeInfo().method(method);
+    const MethodInfo* m = pendingName(method).method;
     if (!m || m->arity != 0) {
         logWarning("invoke: " + typeName() + " has no method " + method + " without arguments");
         return;
@@ -55,7 +55,7 @@ void Behaviour::invokeRepeating(const std::string& method, float delay, float ra
 }
 
 void Behaviour::cancelInvoke(std::string_view method) {
-    if (findPendingName(method)) scene().delayedCalls().cancel(*this, std::string(method));
+    if (findPendingName(method)) scene().delayedCalls().cancel(*this, method);
 }
 
 void Behaviour::cancelInvoke() { scene().delayedCalls().cancelAll(*this); }

@@ -95,8 +95,11 @@ private:
     friend class SceneObject;
     friend class DelayedCalls;
 
+    // Per method name: the calls pending and the cancel epoch (a call made
+    // in an older epoch was cancelled).
     struct PendingName {
         std::string name;
+        const MethodInfo* method = nullptr;
         std::uint32_t epoch = 0;
         int pending = 0;
     };

@@ -11,57 +11,77 @@ namespace tb {
 // exactly n frames is not missed by rounding.
 static constexpr double kDueEpsilon = 1e-6;
 
-bool DelayedCalls::later(const Entry& a, const Entry& b) {
-    if (a.due != b.due) return a.due > b.due;
-    return a.seq > b.seq;
+void DelayedCalls::push(const Entry& entry) {
+    heap_.push_back(entry);
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-void DelayedCalls::push(Entry entry) {
-    heap_.push_back(std::move(entry));
-    std::push_heap(heap_.begin(), heap_.end(), later);
-}
-
-void DelayedCalls::schedule(Behaviour& target, const std::string& method, double due, double rate) {
+void DelayedCalls::schedule(Behaviour& target, std::string_view method, double due, double rate) {
     Behaviour::PendingName& name = target.pendingName(method);
     ++name.pending;
-    push({due, nextSeq_++, target.id(), method, name.epoch, rate});
+    const auto index = static_cast<std::uint32_t>(&name - target.pendingNames_.data());
+    push({due, nextSeq_++, rate, target.id(), index, name.epoch});
 }
 
-void DelayedCalls::cancel(Behaviour& target, const std::string& method) {
+void DelayedCalls::cancel(Behaviour& target, std::string_view method) {
     Behaviour::PendingName& name = target.pendingName(method);
+    stale_ += static_cast<std::size_t>(name.pending);
     ++name.epoch;
     name.pending = 0;
+    dropStale();
 }
 
 void DelayedCalls::cancelAll(Behaviour& target) {
     for (Behaviour::PendingName& name : target.pendingNames_) {
+        stale_ += static_cast<std::size_t>(name.pending);
         ++name.epoch;
         name.pending = 0;
     }
+    dropStale();
+}
+
+// Cancelled calls would otherwise wait in the queue until their due time; a
+// behaviour that cancels and schedules a long delay every frame must not
+// grow it without bound.
+void DelayedCalls::dropStale() {
+    if (stale_ < 64 || stale_ * 2 < heap_.size()) return;
+    std::erase_if(heap_, [](const Entry& e) {
+        auto* target = static_cast<Behaviour*>(Object::lookup(e.target));
+        return !target || target->pendingNames_[e.name].epoch != e.epoch;
+    });
+    std::make_heap(heap_.begin(), heap_.end(), Later{});
+    stale_ = 0;
 }
 
 void DelayedCalls::run(Scene& scene, double now) {
     std::vector<Entry> due;
     while (!heap_.empty() && heap_.front().due <= now + kDueEpsilon) {
-        std::pop_heap(heap_.begin(), heap_.end(), later);
-        due.push_back(std::move(heap_.back()));
+        std::pop_heap(heap_.begin(), heap_.end(), Later{});
+        due.push_back(heap_.back());
         heap_.pop_back();
     }
+    if (due.empty()) return;
     const ReflectContext context{&scene};
-    for (Entry& entry : due) {
+    const Json noArguments = Json::array();
+    for (const Entry& entry : due) {
         auto* target = static_cast<Behaviour*>(Object::lookup(entry.target));
         if (!target) continue;
-        const Behaviour::PendingName* name = target->findPendingName(entry.method);
-        if (!name || name->epoch != entry.epoch) continue;  // cancelled
+        Behaviour::PendingName& name = target->pendingNames_[entry.name];
+        if (name.epoch != entry.epoch) {  // cancelled
+            if (stale_ > 0) --stale_;
+            continue;
+        }
         if (entry.rate > 0.0) {
             Entry again = entry;
             again.due += entry.rate;
             again.seq = nextSeq_++;
-            push(std::move(again));
+            push(again);
         } else {
-            --target->pendingName(entry.method).pending;
+            --name.pending;
         }
-        if (const MethodInfo* m = target->typeInfo().method(entry.method)) m->call(*target, Json::array(), context);
+        // The call may schedule more and so move the names: nothing of
+        // `name` is used after this point.
+        if (const MethodInfo* m = name.method) m->call(*target, noArguments, context);
     }
 }
 

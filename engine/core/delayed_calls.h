@@ -3,7 +3,7 @@
 // order they were scheduled. Used by Scene; behaviours go through
 // Behaviour::invoke.
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -16,8 +16,8 @@ class Scene;
 class DelayedCalls {
 public:
     // `rate` > 0 repeats the call every `rate` seconds.
-    void schedule(Behaviour& target, const std::string& method, double due, double rate);
-    void cancel(Behaviour& target, const std::string& method);
+    void schedule(Behaviour& target, std::string_view method, double due, double rate);
+    void cancel(Behaviour& target, std::string_view method);
     void cancelAll(Behaviour& target);
 
     // Runs every call due by `now` (collected once, so calls scheduled while
@@ -32,16 +32,20 @@ private:
     struct Entry {
         double due;
         std::uint64_t seq;
-        ObjectId target;
-        std::string method;
-        std::uint32_t epoch;
         double rate;
+        ObjectId target;
+        std::uint32_t name;   // index into the target's pending names
+        std::uint32_t epoch;
     };
-    static bool later(const Entry& a, const Entry& b);
-    void push(Entry entry);
+    struct Later {
+        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    };
+    void push(const Entry& entry);
+    void dropStale();
 
     std::vector<Entry> heap_;
     std::uint64_t nextSeq_ = 0;
+    std::size_t stale_ = 0;  // entries known to be cancelled, still queued
 };
 
 }  // namespace tb

@@ -62,8 +62,12 @@ void Transform::setPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
+    // Local rotations are kept unit length; the product is normalised once.
+    Quat q = localRotation_;
     const Transform* up = parent();
-    return up ? normalized(up->rotation() * localRotation_) : localRotation_;
+    if (!up) return q;
+    for (; up; up = up->parent()) q = up->localRotation_ * q;
+    return normalized(q);
 }
 
 void Transform::setRotation(Quat world) {

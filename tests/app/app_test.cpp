@@ -79,7 +79,9 @@ TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
         o.servicesFile = file.string();
         App app(o);
         EXPECT_EQ(app.error().empty(), c.ok) << c.content;
-        if (c.ok) EXPECT_FALSE(app.device().reachable());
+        if (c.ok) {
+            EXPECT_FALSE(app.device().reachable());
+        }
     }
     Options missing = headless();
     missing.servicesFile = (folder / "nope.json").string();

@@ -25,4 +25,10 @@ grep '"ok":false' <<<"$replies" | grep -q '"badRequest"' || fail "the bad line m
 grep '"id":1' <<<"$replies" | grep -q '"frame":60' || fail "step must report frame 60: $replies"
 
 "$toybox" --headless --frames 30 --data-dir "$data" || fail "a plain headless run failed"
+# The window loop, on SDL's offscreen video driver (EGL on Mesa, no display
+# needed). Mesa's drivers keep allocations past their unloading, which the
+# leak checker cannot tell from ours; the frame code itself is leak-checked
+# by every headless run above.
+SDL_VIDEODRIVER=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$toybox" --frames 10 --data-dir "$data" || fail "the window loop failed"
 echo "toybox binary: ok"

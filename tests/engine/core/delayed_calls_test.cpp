@@ -106,6 +106,16 @@ TEST_F(DelayedCallsTest, KeepRunningWhileInactiveOrDisabledAndDieWithTheBehaviou
     EXPECT_EQ(calls, (std::vector<std::string>{"hidden.pong", "off.pong"}));
 }
 
+TEST_F(DelayedCallsTest, CancelledCallsDoNotPileUpInTheQueue) {
+    Caller& c = make("a");
+    for (int i = 0; i < 1000; ++i) {
+        c.cancelInvoke("ping");
+        c.invoke("ping", 100.0f);
+    }
+    EXPECT_LT(scene.delayedCalls().queued(), 200u);
+    EXPECT_TRUE(c.isInvoking("ping"));
+}
+
 TEST_F(DelayedCallsTest, UnknownOrArgumentTakingMethodsAreRefused) {
     Caller& c = make("a");
     c.invoke("nope", 0.0f);
