@@ -194,6 +194,8 @@ struct CorruptCase {
     const char* name;
     std::string bytes;
 };
+// ctest lists the case by its name, not its bytes.
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 
 class CorruptSettingsFile : public ::testing::TestWithParam<CorruptCase> {};
 
