@@ -1,4 +1,5 @@
 // find, tree, get, set, call and click: reading and driving scene objects.
+#include "engine/core/handle_codec.h"
 #include "engine/driver/request_args.h"
 #include "engine/driver/scene_access.h"
 #include "engine/driver/session.h"
@@ -18,15 +19,14 @@ Json describe(const Session& session, const SceneObject& object) {
     const Transform& t = object.transform();
     Json components = Json::array();
     for (const auto& c : object.components()) components.push_back(c->typeName());
-    return Json{{"path", object.path()},
-                {"exists", true},
-                {"active", object.activeSelf()},
-                {"activeInHierarchy", object.activeInHierarchy()},
-                {"position", vec3(t.position())},
-                {"euler", vec3(t.eulerAngles())},
-                {"scale", vec3(t.lossyScale())},
-                {"screen", screenPoint(session, t.position())},
-                {"components", std::move(components)}};
+    Json out = detail::describeObject(&object);
+    out["exists"] = true;
+    out["position"] = vec3(t.position());
+    out["euler"] = vec3(t.eulerAngles());
+    out["scale"] = vec3(t.lossyScale());
+    out["screen"] = screenPoint(session, t.position());
+    out["components"] = std::move(components);
+    return out;
 }
 
 Json treeOf(const SceneObject& object) {
