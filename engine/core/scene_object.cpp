@@ -40,6 +40,10 @@ void SceneObject::refreshActiveInHierarchy(std::vector<SceneObject*>& changed) {
 void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    activationMayHaveChanged();
+}
+
+void SceneObject::activationMayHaveChanged() {
     std::vector<SceneObject*> changed;
     refreshActiveInHierarchy(changed);
     if (changed.empty()) return;
@@ -89,14 +93,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
         transform_->setLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                                    div(worldScale.z, parentScale.z)});
     }
-
-    std::vector<SceneObject*> changed;
-    refreshActiveInHierarchy(changed);
-    if (changed.empty()) return;
-    if (activeInHierarchy_)
-        scene_->objectsActivated(changed);
-    else
-        scene_->objectsDeactivated(changed);
+    activationMayHaveChanged();
 }
 
 int SceneObject::siblingIndex() const {

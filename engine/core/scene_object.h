@@ -117,6 +117,9 @@ private:
     std::unique_ptr<SceneObject> detachChild(SceneObject& child);
     std::unique_ptr<Component> detachComponent(Component& component);
     void refreshActiveInHierarchy(std::vector<SceneObject*>& changed);
+    // Recomputes activeInHierarchy below this object and runs the hooks of
+    // whatever changed.
+    void activationMayHaveChanged();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
