@@ -182,7 +182,7 @@ void FileSettingsStore::load() {
     }
 }
 
-void FileSettingsStore::persist(bool changed) {
+void FileSettingsStore::afterWrite(bool changed) {
     dirty_ = dirty_ || changed;
     if (!dirty_) return;
     std::string error;
@@ -209,29 +209,5 @@ void FileSettingsStore::persist(bool changed) {
     }
     lastWriteFailed_ = true;
 }
-
-int FileSettingsStore::getInt(const std::string& key, int fallback) const {
-    return sv::readInt(values_, key, fallback);
-}
-float FileSettingsStore::getFloat(const std::string& key, float fallback) const {
-    return sv::readFloat(values_, key, fallback);
-}
-std::string FileSettingsStore::getString(const std::string& key, std::string fallback) const {
-    return sv::readString(values_, key, std::move(fallback));
-}
-
-void FileSettingsStore::setInt(const std::string& key, int value) { persist(sv::writeInt(values_, key, value)); }
-void FileSettingsStore::setFloat(const std::string& key, float value) {
-    persist(sv::writeFloat(values_, key, value));
-}
-void FileSettingsStore::setString(const std::string& key, const std::string& value) {
-    persist(sv::writeString(values_, key, value));
-}
-
-bool FileSettingsStore::hasKey(const std::string& key) const { return values_.contains(key); }
-void FileSettingsStore::deleteKey(const std::string& key) { persist(sv::erase(values_, key)); }
-void FileSettingsStore::deleteAll() { persist(sv::eraseAll(values_)); }
-
-nlohmann::json FileSettingsStore::snapshot() const { return values_; }
 
 }  // namespace tb

@@ -15,15 +15,15 @@ std::string MemorySettingsStore::getString(const std::string& key, std::string f
     return sv::readString(values_, key, std::move(fallback));
 }
 
-void MemorySettingsStore::setInt(const std::string& key, int value) { sv::writeInt(values_, key, value); }
-void MemorySettingsStore::setFloat(const std::string& key, float value) { sv::writeFloat(values_, key, value); }
+void MemorySettingsStore::setInt(const std::string& key, int value) { afterWrite(sv::writeInt(values_, key, value)); }
+void MemorySettingsStore::setFloat(const std::string& key, float value) { afterWrite(sv::writeFloat(values_, key, value)); }
 void MemorySettingsStore::setString(const std::string& key, const std::string& value) {
-    sv::writeString(values_, key, value);
+    afterWrite(sv::writeString(values_, key, value));
 }
 
 bool MemorySettingsStore::hasKey(const std::string& key) const { return values_.contains(key); }
-void MemorySettingsStore::deleteKey(const std::string& key) { sv::erase(values_, key); }
-void MemorySettingsStore::deleteAll() { sv::eraseAll(values_); }
+void MemorySettingsStore::deleteKey(const std::string& key) { afterWrite(sv::erase(values_, key)); }
+void MemorySettingsStore::deleteAll() { afterWrite(sv::eraseAll(values_)); }
 
 nlohmann::json MemorySettingsStore::snapshot() const { return values_; }
 

@@ -55,7 +55,11 @@ public:
 
     nlohmann::json snapshot() const override;
 
-private:
+protected:
+    // Called after every write, deleteKey and deleteAll; `changed` tells
+    // whether the values differ from before.
+    virtual void afterWrite(bool /*changed*/) {}
+
     nlohmann::json values_ = nlohmann::json::object();
 };
 
@@ -82,34 +86,19 @@ private:
 // A failed write (disk full, folder gone) leaves the old file as it was; the
 // value still changes in memory, the failure is logged and lastWriteFailed()
 // is true until a later write succeeds.
-class FileSettingsStore : public SettingsStore {
+class FileSettingsStore : public MemorySettingsStore {
 public:
     explicit FileSettingsStore(std::filesystem::path folder);
-
-    int getInt(const std::string& key, int fallback = 0) const override;
-    float getFloat(const std::string& key, float fallback = 0.0f) const override;
-    std::string getString(const std::string& key, std::string fallback = "") const override;
-
-    void setInt(const std::string& key, int value) override;
-    void setFloat(const std::string& key, float value) override;
-    void setString(const std::string& key, const std::string& value) override;
-
-    bool hasKey(const std::string& key) const override;
-    void deleteKey(const std::string& key) override;
-    void deleteAll() override;
-
-    nlohmann::json snapshot() const override;
 
     bool lastWriteFailed() const { return lastWriteFailed_; }
     const std::filesystem::path& filePath() const { return file_; }
 
 private:
     void load();
-    void persist(bool changed);
+    void afterWrite(bool changed) override;
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
-    nlohmann::json values_ = nlohmann::json::object();
     bool dirty_ = false;            // memory differs from the file
     bool writesBlocked_ = false;    // no folder, or an unreadable file could not be set aside
     bool lastWriteFailed_ = false;
