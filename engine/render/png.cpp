@@ -1,0 +1,80 @@
+#include "engine/render/png.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <limits>
+
+#include "platform/durable_file.h"
+
+namespace tb {
+namespace {
+
+void appendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePng(const Texture& texture) {
+    const int w = texture.width(), h = texture.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    // Top row first, as the file stores it.
+    std::vector<std::uint8_t> topDown(rowBytes * static_cast<std::size_t>(h));
+    const auto* source = reinterpret_cast<const std::uint8_t*>(texture.pixels().data());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(topDown.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes,
+                    source + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(appendBytes, &out, w, h, 4, topDown.data(), static_cast<int>(rowBytes));
+    return out;
+}
+
+std::unique_ptr<Texture> decodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        if (error) *error = bytes.empty() ? "no data" : "file too large";
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!decoded) {
+        if (error) *error = std::string("not a readable picture: ") + stbi_failure_reason();
+        return nullptr;
+    }
+    auto texture = std::make_unique<Texture>(w, h);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    auto* target = reinterpret_cast<std::uint8_t*>(texture->pixels().data());
+    for (int y = 0; y < h; ++y)
+        std::memcpy(target + static_cast<std::size_t>(y) * rowBytes,
+                    decoded + static_cast<std::size_t>(h - 1 - y) * rowBytes, rowBytes);
+    stbi_image_free(decoded);
+    texture->apply();
+    return texture;
+}
+
+bool savePng(const Texture& texture, const std::filesystem::path& file, std::string* error) {
+    const std::vector<std::uint8_t> bytes = encodePng(texture);
+    std::string problem;
+    if (bytes.empty()) {
+        if (error) *error = "cannot encode the picture";
+        return false;
+    }
+    const bool ok = writeFileDurably(file, std::string(bytes.begin(), bytes.end()), problem);
+    if (!ok && error) *error = problem;
+    return ok;
+}
+
+std::unique_ptr<Texture> loadPng(const std::filesystem::path& file, std::string* error) {
+    std::string problem;
+    std::optional<std::string> bytes = readFile(file, problem);
+    if (!bytes) {
+        if (error) *error = problem;
+        return nullptr;
+    }
+    return decodePng({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, error);
+}
+
+}  // namespace tb
