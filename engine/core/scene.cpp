@@ -253,20 +253,20 @@ void Scene::frame(float unscaledDelta) {
         routines_.beginFixedStep(++fixedStepCount_);
         clock_.beginFixedStep();
         forEachRunning([](Behaviour& b) { b.fixedUpdate(); });
-        for (const auto& s : systems_) s->fixedStep(*this, clock_.fixedDeltaTime());
+        forEachSystem([&](SceneSystem& s) { s.fixedStep(*this, clock_.fixedDeltaTime()); });
         routines_.runFixedStep();
         clock_.endFixedStep();
     }
 
-    for (const auto& s : systems_) s->pointer(*this);
+    forEachSystem([&](SceneSystem& s) { s.pointer(*this); });
     runStartPass();
     forEachRunning([](Behaviour& b) { b.update(); });
     delayedCalls_.run(*this, clock_.timeAsDouble());
     runDelayedDestroys();
     routines_.runFrame(clock_.deltaTime(), clock_.unscaledDeltaTime());
-    for (const auto& s : systems_) s->animate(*this, clock_.deltaTime());
+    forEachSystem([&](SceneSystem& s) { s.animate(*this, clock_.deltaTime()); });
     forEachRunning([](Behaviour& b) { b.lateUpdate(); });
-    for (const auto& s : systems_) s->endOfFrame(*this);
+    forEachSystem([&](SceneSystem& s) { s.endOfFrame(*this); });
     processDestroys();
     compactBehaviours();
 }

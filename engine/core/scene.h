@@ -140,6 +140,12 @@ private:
     void compactBehaviours();
     template <class Hook>
     void forEachRunning(Hook hook);
+    // By index: a hook may install another system (found or made on first
+    // use), which then takes part from this very pass on.
+    template <class Hook>
+    void forEachSystem(Hook hook) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) hook(*systems_[i]);
+    }
 
     Clock clock_;
     Input input_;

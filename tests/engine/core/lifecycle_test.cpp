@@ -1,6 +1,8 @@
 // The order in which the scene calls behaviour hooks, and when objects go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,28 @@ TEST_F(LifecycleTest, SpawnedCopyOfNestedTemplatesActivatesInHierarchyOrder) {
     scene.spawn(outer);
     EXPECT_EQ(journal, (std::vector<std::string>{"Outer(Clone).awake", "Outer(Clone).onEnable", "Inner(Clone).awake",
                                                  "Inner(Clone).onEnable", "Tail.awake", "Tail.onEnable"}));
+}
+
+// A system that installs another one from inside its own hook (a physics
+// contact that plays the first sound of the scene does this).
+class InstallingSystem : public SceneSystem {
+public:
+    void fixedStep(Scene& scene, float) override {
+        journal.push_back("installing.fixedStep");
+        if (!scene.findSystem<NotingSystem>())
+            for (int i = 0; i < 64; ++i) scene.addSystem(std::make_unique<NotingSystem>());
+    }
+    struct NotingSystem : SceneSystem {
+        void endOfFrame(Scene&) override { journal.push_back("installed.endOfFrame"); }
+    };
+};
+
+TEST_F(LifecycleTest, SystemInstalledDuringAPassTakesPartAtOnce) {
+    scene.addSystem(std::make_unique<InstallingSystem>());
+    scene.frame(0.02f);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "installing.fixedStep");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "installed.endOfFrame"), 64);
 }
 
 }  // namespace
