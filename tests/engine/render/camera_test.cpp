@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+
+namespace tb {
+namespace {
+
+struct CameraRig {
+    Scene scene;
+    Camera* camera = nullptr;
+
+    explicit CameraRig(bool orthographic, Vec3 position = {}, Vec3 euler = {}) {
+        scene.screen().width = 200;
+        scene.screen().height = 100;
+        SceneObject& o = scene.createObject("Main Camera");
+        o.setTag("MainCamera");
+        o.transform().setPosition(position);
+        o.transform().setEulerAngles(euler);
+        camera = &o.add<Camera>();
+        camera->orthographic = orthographic;
+        camera->fieldOfView = 90.0f;  // half height = distance
+        camera->orthographicSize = 5.0f;
+    }
+};
+
+struct ProjectionCase {
+    const char* name;
+    bool orthographic;
+    Vec3 cameraPosition;
+    Vec3 cameraEuler;
+    Vec3 world;
+    Vec3 screen;
+};
+
+TEST(CameraProjection, WorldAndScreenPointsMapBothWays) {
+    const ProjectionCase cases[] = {
+        {"perspective centre", false, {}, {}, {0, 0, 10}, {100, 50, 10}},
+        {"perspective right edge", false, {}, {}, {20, 0, 10}, {200, 50, 10}},
+        {"perspective half up", false, {}, {}, {0, 5, 10}, {100, 75, 10}},
+        {"perspective moved camera", false, {1, 2, -10}, {}, {1, 2, 0}, {100, 50, 10}},
+        {"perspective turned to +X", false, {}, {0, 90, 0}, {10, 0, -10}, {150, 50, 10}},
+        {"orthographic centre", true, {}, {}, {0, 0, 3}, {100, 50, 3}},
+        {"orthographic top right", true, {}, {}, {10, 5, 3}, {200, 100, 3}},
+        {"orthographic behind", true, {0, 0, 5}, {}, {-5, -2.5f, 1}, {50, 25, -4}},
+    };
+    for (const ProjectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraRig rig(c.orthographic, c.cameraPosition, c.cameraEuler);
+        EXPECT_TRUE(nearlyEqual(rig.camera->worldToScreenPoint(c.world), c.screen, 1e-3f));
+        EXPECT_TRUE(nearlyEqual(rig.camera->screenToWorldPoint(c.screen), c.world, 1e-3f));
+    }
+}
+
+TEST(CameraProjection, RaysStartOnTheNearPlane) {
+    CameraRig perspective(false);
+    const Ray centre = perspective.camera->screenPointToRay({100, 50});
+    EXPECT_TRUE(nearlyEqual(centre.origin, {0, 0, 0.3f}));
+    EXPECT_TRUE(nearlyEqual(centre.direction, {0, 0, 1}));
+    const Ray corner = perspective.camera->screenPointToRay({200, 100});
+    EXPECT_TRUE(nearlyEqual(corner.direction, normalized(Vec3{2, 1, 1})));
+
+    CameraRig orthographic(true, {0, 0, -10});
+    const Ray side = orthographic.camera->screenPointToRay({0, 100});
+    EXPECT_TRUE(nearlyEqual(side.origin, {-10, 5, -9.7f}));
+    EXPECT_TRUE(nearlyEqual(side.direction, {0, 0, 1}));
+}
+
+TEST(CameraProjection, ViewportRectangleAndMatricesAgree) {
+    CameraRig rig(false);
+    rig.camera->rect = {0.5f, 0.0f, 0.5f, 1.0f};  // the right half: square, aspect 1
+    EXPECT_FLOAT_EQ(rig.camera->aspect(), 1.0f);
+    EXPECT_TRUE(nearlyEqual(rig.camera->worldToScreenPoint({0, 0, 4}), {150, 50, 4}, 1e-3f));
+    EXPECT_TRUE(nearlyEqual(rig.camera->worldToViewportPoint({4, 4, 4}), {1, 1, 4}, 1e-4f));
+    // The GL matrices put the same point at the same place.
+    const Vec4 clip = rig.camera->viewProjectionMatrix() * Vec4{2, -1, 4, 1};
+    const Vec3 viewport = rig.camera->worldToViewportPoint({2, -1, 4});
+    EXPECT_NEAR((clip.x / clip.w + 1) / 2, viewport.x, 1e-5f);
+    EXPECT_NEAR((clip.y / clip.w + 1) / 2, viewport.y, 1e-5f);
+}
+
+TEST(CameraProjection, MainCameraNeedsTheTagAndAnEnabledCamera) {
+    Scene scene;
+    SceneObject& untagged = scene.createObject("Camera");
+    untagged.add<Camera>();
+    EXPECT_EQ(Camera::main(scene), nullptr);
+    SceneObject& tagged = scene.createObject("Main");
+    tagged.setTag("MainCamera");
+    Camera& cam = tagged.add<Camera>();
+    EXPECT_EQ(Camera::main(scene), &cam);
+    cam.setEnabled(false);
+    EXPECT_EQ(Camera::main(scene), nullptr);
+}
+
+}  // namespace
+}  // namespace tb
