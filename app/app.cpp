@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "app/demo_scene.h"
+#include "engine/core/camera_view.h"
 #include "engine/core/random.h"
 #include "engine/driver/driver.h"
+#include "engine/render/offscreen_renderer.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_effects.h"
 #include "platform/log.h"
@@ -43,6 +45,7 @@ App::~App() {
     // The scene's behaviours may still use the services while they go.
     driver_.reset();
     scene_.reset();
+    offscreen_.reset();
 }
 
 void App::loadServicesFile(const std::string& file) {
@@ -75,6 +78,16 @@ Driver& App::driver() {
         host.settings = settings_.get();
         host.analytics = &analytics_;
         host.device = device_.get();
+        host.screenshot = [this](const std::string& path, std::string& error) {
+            if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
+            return offscreen_->renderToPng(*scene_, path, error);
+        };
+        host.worldToScreen = [this](Vec3 world) -> std::optional<Vec2> {
+            const CameraView* camera = mainCamera(*scene_);
+            if (!camera) return std::nullopt;
+            const Vec3 screen = camera->worldToScreenPoint(world);
+            return Vec2{screen.x, screen.y};
+        };
         driver_ = std::make_unique<Driver>(std::move(host));
     }
     return *driver_;

@@ -15,6 +15,7 @@
 namespace tb {
 
 class Driver;
+class OffscreenRenderer;
 
 class App {
 public:
@@ -55,6 +56,8 @@ private:
     RecordingAnalytics analytics_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Driver> driver_;
+    // Made on the first screenshot of a headless run.
+    std::unique_ptr<OffscreenRenderer> offscreen_;
 };
 
 }  // namespace tb

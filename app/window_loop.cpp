@@ -1,13 +1,14 @@
 // App::runWindow: an SDL window with an OpenGL ES 3.0 context. Mouse and
 // touch go to the scene's input (each event once), Escape and the Android
 // back key are the back key, closing the window quits.
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/app.h"
+#include "engine/render/renderer.h"
 #include "platform/log.h"
 
 namespace tb {
@@ -58,22 +59,30 @@ int App::runWindow() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    SDL_Window* window = SDL_CreateWindow("Toybox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                          kWindowHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        logError(std::string("cannot open a window: ") + SDL_GetError());
-        return 1;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        logError(std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError());
+    // Smooth edges with 4x multisampling where the driver offers it; without.
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    for (const int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window = SDL_CreateWindow("Toybox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) continue;
+        context = SDL_GL_CreateContext(window);
+        if (context) break;
         SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    if (!window) {
+        logError(std::string("cannot open a window with an OpenGL ES 3.0 context: ") + SDL_GetError());
         return 1;
     }
     // Adaptive vsync where the driver has it, else plain vsync.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
 
+    auto renderer = std::make_unique<Renderer>();
     Input& input = scene_->input();
     Screen& screen = scene_->screen();
     std::uint64_t last = SDL_GetPerformanceCounter();
@@ -130,13 +139,11 @@ int App::runWindow() {
         last = now;
         stepFrame(delta);
 
-        // Until the renderer draws the scene, the frame is the background colour.
-        const Color background = scene_->environment().ambient;
-        glViewport(0, 0, pw, ph);
-        glClearColor(background.r, background.g, background.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderer->render(*scene_, pw, ph);
         SDL_GL_SwapWindow(window);
     }
+    // GPU objects go while their context is still current.
+    renderer.reset();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     return 0;
