@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <cstdlib>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -28,6 +29,9 @@ App::App(Options options) : options_(std::move(options)) {
         loadServicesFile(*options_.servicesFile);
         if (!error_.empty()) return;
     }
+
+    // Headless runs are silent: sounds keep their timing on the null output.
+    if (options_.headless) ::setenv("TOYBOX_AUDIO", "null", 0);
 
     const std::uint64_t seed = options_.seed.value_or(
         options_.headless ? 1u

@@ -1,60 +1,103 @@
 #include "app/demo_scene.h"
 
+#include "app/demo_panel.h"
+#include "app/demo_toy.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
-#include "platform/analytics_log.h"
-#include "platform/device_services.h"
-#include "platform/settings_store.h"
+#include "engine/physics2d/colliders2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace tb {
 namespace {
 
-// Turns its object; every new touch counts as a tap (kept in the settings
-// store as "demoTaps") and tints the background by where it lands. The back
-// key quits, as on the home screen of a phone.
-class DemoToy : public Behaviour {
-public:
-    float spinSpeed = 45.0f;  // degrees per second
-    int taps = 0;
+std::shared_ptr<Material> tinted(const std::string& base, Color color) {
+    std::shared_ptr<Material> m = assets().material(base)->clone();
+    m->color = color;
+    return m;
+}
 
-    static void reflect(Reflection<DemoToy>& r) {
-        r.field("spinSpeed", &DemoToy::spinSpeed);
-        r.field("taps", &DemoToy::taps);
-        r.method("resetTaps", &DemoToy::resetTaps);
+// A flat shape that falls in the plane behind the spinner and rolls on the table.
+Template fallingShape() {
+    return Template("Shape", [](SceneObject& root) {
+        static const char* const kShapes[] = {"heart", "star", "flower", "circle", "drop"};
+        static const Color kColors[] = {{0.98f, 0.45f, 0.52f, 1}, {1.0f, 0.78f, 0.3f, 1}, {0.55f, 0.8f, 0.45f, 1},
+                                        {0.4f, 0.68f, 0.98f, 1}, {0.7f, 0.55f, 0.95f, 1}};
+        const int pick = random().range(0, 5);
+        auto& sprite = root.add<SpriteRenderer>(assets().sprite(kShapes[pick]));
+        sprite.color = kColors[pick];
+        root.transform().setLocalScale({0.3f, 0.3f, 1.0f});  // 256 px at 100 px a unit: 0.77 units across
+        root.add<Rigidbody2D>();
+        root.add<CircleCollider2D>(1.2f).material.bounciness = 0.3f;
+    });
+}
+
+void buildWorld(Scene& scene, DemoToy& toy) {
+    scene.environment().sky = "default";
+
+    SceneObject& camera = scene.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.add<Camera>().fieldOfView = 50.0f;
+    camera.transform().setPosition({0.0f, 3.6f, -9.0f});
+    camera.transform().lookAt(Vec3{0.0f, 1.6f, 1.0f});
+
+    SceneObject& sun = scene.createObject("Directional Light");
+    sun.add<Light>();
+    sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
+
+    SceneObject& table = scene.createObject("Table");
+    table.add<MeshRenderer>(assets().mesh("rounded-cube"), tinted("default", {0.93f, 0.86f, 0.76f, 1}));
+    table.transform().setPosition({0.0f, -0.1f, 1.0f});
+    table.transform().setLocalScale({8.0f, 0.2f, 6.0f});
+
+    // The table top as the shapes see it, in their plane.
+    SceneObject& floor = scene.createObject("Floor2D");
+    floor.transform().setPosition({0.0f, -0.5f, 2.5f});
+    floor.add<BoxCollider2D>(Vec2{8.0f, 1.0f});
+    for (const float side : {-2.9f, 2.9f}) {
+        SceneObject& wall = scene.createObject("Wall2D");
+        wall.transform().setPosition({side, 4.0f, 2.5f});
+        wall.add<BoxCollider2D>(Vec2{0.4f, 10.0f});
     }
 
-    void start() override {
-        if (services().settings) taps = services().settings->getInt("demoTaps");
-    }
+    SceneObject& spinner = toy.object().addChild("Spinner");
+    spinner.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    spinner.add<MeshRenderer>(assets().mesh("rounded-cube"), tinted("default", {0.98f, 0.55f, 0.45f, 1}));
+    toy.spinner = spinner;
 
-    void update() override {
-        transform().rotate(Vec3::up(), spinSpeed * deltaTime());
-        const Screen& screen = scene().screen();
-        for (int i = 0; i < input().touchCount(); ++i) {
-            const Touch t = input().getTouch(i);
-            if (t.phase != TouchPhase::Began) continue;
-            ++taps;
-            if (services().settings) services().settings->setInt("demoTaps", taps);
-            if (services().analytics) services().analytics->logEvent("demo_tap");
-            const float hue = clamp01(t.position.x / static_cast<float>(screen.width));
-            const float value = 0.35f + 0.4f * clamp01(t.position.y / static_cast<float>(screen.height));
-            scene().environment().ambient = fromHSV(hue, 0.45f, value);
-        }
-        if (input().backPressed() && services().device) services().device->requestQuit();
-    }
+    SceneObject& burst = toy.object().addChild("Burst");
+    burst.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
+    auto& particles = burst.add<ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.looping = false;
+    particles.rateOverTime = 0.0f;
+    particles.shape = ParticleShape::Sphere;
+    particles.radius = 0.4f;
+    particles.startLifetime = {0.6f, 1.1f};
+    particles.startSpeed = {2.5f, 5.0f};
+    particles.startSize = {0.12f, 0.3f};
+    particles.startColor = {Color{1.0f, 0.85f, 0.4f, 1}, Color{1.0f, 0.5f, 0.6f, 1}};
+    particles.gravityModifier = 0.6f;
+    particles.simulationSpace = SimulationSpace::World;
+    toy.burst = particles;
 
-    void resetTaps() {
-        taps = 0;
-        if (services().settings) services().settings->setInt("demoTaps", 0);
-    }
-};
+    toy.sound = toy.object().add<AudioSource>();
+    toy.shape = fallingShape();
+    for (int i = 0; i < 4; ++i) toy.drop();
+}
 
 }  // namespace
 
 void buildDemoScene(Scene& scene) {
     SceneObject& demo = scene.createObject("Demo");
-    demo.add<DemoToy>();
-    SceneObject& spinner = demo.addChild("Spinner");
-    spinner.transform().setLocalPosition({0, 1, 0});
+    DemoToy& toy = demo.add<DemoToy>();
+    buildWorld(scene, toy);
+    buildDemoPanel(scene, toy);
 }
 
 }  // namespace tb

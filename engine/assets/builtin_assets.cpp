@@ -48,6 +48,12 @@ void Assets::defineBuiltins() {
     defineTexture("ring", [] { return ringPicture(kShapePictureSize, kShapePictureSize * 0.12f, Color::white()); });
     defineTexture("glow", [] { return glowPicture(128, Color::white()); });
     defineTexture("rounded-rect", [] { return roundedRectPicture(128, 128, 28.0f, Color::white()); });
+    // Nine-sliced, so panels and buttons of any size keep round corners.
+    defineSprite("rounded-rect", [this] {
+        Sprite s = *Sprite::fromTexture(texture("rounded-rect"));
+        s.borderLeft = s.borderBottom = s.borderRight = s.borderTop = 32.0f;
+        return s;
+    });
 
     defineMaterial("default", [] { return Material{}; });
     defineMaterial("unlit", [] {

@@ -57,13 +57,8 @@ void ToastOverlay::drawOverlay(OverlayList& out) {
 
     GraphicDraw draw;
     draw.alpha = alpha;
-    if (!pill_) {
-        auto texture = assets().texture("rounded-rect");
-        pill_ = Sprite::fromTexture(texture, 100.0f);
-        // The picture's corner radius: the whole corner region stretches into a half circle.
-        const float border = static_cast<float>(texture->width()) * 0.25f;
-        pill_->borderLeft = pill_->borderRight = pill_->borderBottom = pill_->borderTop = border;
-    }
+    // The nine-sliced rounded rectangle; its corner regions stretch into half circles.
+    if (!pill_) pill_ = assets().sprite("rounded-rect");
     const float radius = pill.height * 0.5f;
     appendNineSlice(out, draw, pill, *pill_, {radius, radius, radius, radius}, kPillColor);
 
