@@ -1,5 +1,8 @@
 #include "app/demo_scene.h"
 
+#include <string>
+
+#include "app/demo_block.h"
 #include "app/demo_panel.h"
 #include "app/demo_toy.h"
 #include "engine/assets/assets.h"
@@ -7,6 +10,8 @@
 #include "engine/core/scene.h"
 #include "engine/physics2d/colliders2d.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -44,16 +49,17 @@ void buildWorld(Scene& scene, DemoToy& toy) {
     camera.setTag("MainCamera");
     camera.add<Camera>().fieldOfView = 50.0f;
     camera.transform().setPosition({0.0f, 3.6f, -9.0f});
-    camera.transform().lookAt(Vec3{0.0f, 1.6f, 1.0f});
+    camera.transform().lookAt(Vec3{0.0f, 0.4f, 1.0f});
 
     SceneObject& sun = scene.createObject("Directional Light");
     sun.add<Light>();
     sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
 
     SceneObject& table = scene.createObject("Table");
-    table.add<MeshRenderer>(assets().mesh("rounded-cube"), tinted("default", {0.93f, 0.86f, 0.76f, 1}));
+    table.add<MeshRenderer>(assets().mesh("rounded-cube"), tinted("default", {0.86f, 0.72f, 0.58f, 1}));
     table.transform().setPosition({0.0f, -0.1f, 1.0f});
     table.transform().setLocalScale({8.0f, 0.2f, 6.0f});
+    table.add<BoxCollider>(Vec3{1.0f, 1.0f, 1.0f});
 
     // The table top as the shapes see it, in their plane.
     SceneObject& floor = scene.createObject("Floor2D");
@@ -85,6 +91,20 @@ void buildWorld(Scene& scene, DemoToy& toy) {
     particles.gravityModifier = 0.6f;
     particles.simulationSpace = SimulationSpace::World;
     toy.burst = particles;
+
+    // Blocks that tumble onto the table in front of the spinner.
+    static const Color kBlockColors[] = {{0.45f, 0.75f, 0.95f, 1}, {0.98f, 0.8f, 0.35f, 1}, {0.6f, 0.85f, 0.5f, 1}};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& block = toy.object().addChild("Block" + std::to_string(i + 1));
+        block.transform().setLocalPosition({-1.5f + 1.5f * static_cast<float>(i), 2.5f + 0.8f * static_cast<float>(i), -0.9f});
+        block.transform().setLocalEulerAngles({20.0f * static_cast<float>(i), 35.0f, 10.0f});
+        block.transform().setLocalScale({0.5f, 0.5f, 0.5f});
+        block.add<MeshRenderer>(assets().mesh("rounded-cube"), tinted("default", kBlockColors[i]));
+        block.add<BoxCollider>(Vec3{1.0f, 1.0f, 1.0f});
+        block.add<Rigidbody>().mass = 0.5f;
+        block.add<AudioSource>();
+        block.add<DemoBlock>();
+    }
 
     toy.sound = toy.object().add<AudioSource>();
     toy.shape = fallingShape();

@@ -66,6 +66,28 @@ TEST_F(AppTest, DemoSceneRespondsToTapsThroughTheDriverAndKeepsTheCount) {
     EXPECT_EQ(send(again, R"({"id":2,"cmd":"get","component":"DemoToy","field":"taps"})")["value"], 1);
 }
 
+TEST_F(AppTest, DemoBlocksLandWithAKnockAndHopWhenTouchedThroughTheMainCamera) {
+    App app(headless());
+    send(app, R"({"id":1,"cmd":"step","frames":120})");
+    EXPECT_GE(send(app, R"({"id":2,"cmd":"get","path":"Demo/Block1","component":"DemoBlock","field":"knocks"})")["value"], 1);
+    const Json resting = send(app, R"({"id":3,"cmd":"find","path":"Demo/Block1"})")["object"];
+    EXPECT_NEAR(resting["position"][1].get<float>(), 0.25f, 0.05f);  // on the table top
+
+    const Json screen = resting["screen"];
+    Json tap = {{"id", 4}, {"cmd", "tap"}, {"x", screen[0]}, {"y", screen[1]}};
+    ASSERT_EQ(Json::parse(app.driver().handleLine(tap.dump()))["ok"], true);
+    send(app, R"({"id":5,"cmd":"step","frames":6})");
+    EXPECT_GT(send(app, R"({"id":6,"cmd":"find","path":"Demo/Block1"})")["object"]["position"][1].get<float>(), 0.5f);
+
+    // A click on an interface button reaches the toy and is not a tap on the world.
+    const int taps = send(app, R"({"id":7,"cmd":"get","component":"DemoToy","field":"taps"})")["value"];
+    const Json pop = send(app, R"({"id":8,"cmd":"find","path":"Canvas/Panel/Drop"})")["object"]["position"];
+    tap = {{"id", 9}, {"cmd", "tap"}, {"x", pop[0]}, {"y", pop[1]}};
+    app.driver().handleLine(tap.dump());
+    EXPECT_EQ(send(app, R"({"id":10,"cmd":"get","component":"DemoToy","field":"drops"})")["value"], 5);
+    EXPECT_EQ(send(app, R"({"id":11,"cmd":"get","component":"DemoToy","field":"taps"})")["value"], taps);
+}
+
 TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
     struct Case {
         const char* content;
