@@ -15,8 +15,8 @@
 
 namespace tb {
 
-// The soft pop of a silicone bubble pushed through, or of bubble wrap: a
-// short snap of air, then a hollow body that glides down onto `pitch`.
+// A soft pop: a short snap of air, then a hollow body that glides down onto
+// `pitch`.
 struct PopParams {
     float pitch = 380.0f;       // Hz the body settles on
     float length = 0.16f;       // seconds
@@ -41,8 +41,8 @@ struct ClickParams {
 };
 AudioClipPtr synthClick(const ClickParams& params = {}, std::string name = "click");
 
-// Slime under a finger: a wet, wobbling formant over soft noise, with small
-// bubbles rising through it.
+// A wet squelch: a wobbling formant over soft noise, with small bubbles
+// rising through it.
 struct SquelchParams {
     float pitch = 520.0f;       // Hz: centre of the wet formant
     float length = 0.55f;
