@@ -41,6 +41,17 @@ Vec2 toPixels(SDL_Window* window, int x, int y) {
     return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
 }
 
+// Pixels per inch of the drawable: the display's density times the
+// drawable's pixels per window point (2 on a high-density screen).
+float drawableDpi(SDL_Window* window, int drawableWidth) {
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) != 0 || ddpi <= 0.0f)
+        ddpi = 96.0f;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return w > 0 ? ddpi * static_cast<float>(drawableWidth) / static_cast<float>(w) : ddpi;
+}
+
 std::int64_t touchSource(const SDL_TouchFingerEvent& e) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(e.touchId) << 32) ^
                                      static_cast<std::uint64_t>(e.fingerId));
@@ -133,6 +144,7 @@ int App::runWindow() {
         SDL_GL_GetDrawableSize(window, &pw, &ph);
         screen.width = pw;
         screen.height = ph;
+        screen.dpi = drawableDpi(window, pw);
 
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
