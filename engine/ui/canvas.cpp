@@ -94,6 +94,10 @@ void Canvas::drawOverlay(OverlayList& out) {
 
 void Canvas::awake() { rectTransform(); }
 
+void Canvas::lateUpdate() {
+    if (isRootCanvas()) updateLayout();
+}
+
 void Canvas::onEnable() {
     if (!isRootCanvas() || registered_) return;
     overlayLayers(scene()).add(*this);

@@ -51,7 +51,9 @@ public:
     RectTransform& rectTransform() const;
 
     // Applies layout groups and size fitters and brings every rectangle's
-    // Transform in line, top-down. Drawing and pointer events call it.
+    // Transform in line, top-down. Drawing and pointer events call it, and
+    // every frame ends with it, so positions read after a frame (by game
+    // code or the driver) are those on screen, drawn or not.
     void updateLayout();
     // The topmost raycast target under a screen point, or nullptr: the one
     // drawn last among the active, enabled graphics with raycastTarget set
@@ -63,6 +65,7 @@ public:
 
     void awake() override;  // gives the object its RectTransform
     void onEnable() override;
+    void lateUpdate() override;
     void onDisable() override;
 
 private:

@@ -88,6 +88,39 @@ TEST_F(AppTest, DemoBlocksLandWithAKnockAndHopWhenTouchedThroughTheMainCamera) {
     EXPECT_EQ(send(app, R"({"id":11,"cmd":"get","component":"DemoToy","field":"taps"})")["value"], taps);
 }
 
+// What the window loop feeds in: the left mouse button and its moves.
+TEST_F(AppTest, TheMousePressesDemoButtonsAndDragsTheScrollView) {
+    App app(headless());
+    auto position = [&](const char* path) {
+        const Json p = send(app, std::string(R"({"id":1,"cmd":"find","path":")") + path + "\"}")["object"]["position"];
+        return Vec2{p[0].get<float>(), p[1].get<float>()};
+    };
+    auto frame = [&] { app.stepFrame(App::kHeadlessFrameTime); };
+    frame();
+    Input& input = app.scene().input();
+
+    const Vec2 pop = position("Canvas/Panel/Pop");
+    input.mouseMove(pop);
+    input.mouseButton(true, pop);
+    frame();
+    input.mouseButton(false, pop);
+    frame();
+    EXPECT_GT(send(app, R"({"id":2,"cmd":"get","path":"Demo/Burst","component":"ParticleSystem","field":"particleCount"})")["value"], 0);
+
+    const Vec2 before = position("Canvas/Panel/ScrollView/Content");
+    const Vec2 from = position("Canvas/Panel/ScrollView");
+    input.mouseButton(true, from);
+    frame();
+    for (int i = 1; i <= 10; ++i) {
+        input.mouseMove(from + Vec2{0.0f, 20.0f * static_cast<float>(i)});
+        frame();
+    }
+    input.mouseButton(false, from + Vec2{0.0f, 200.0f});
+    frame();
+    EXPECT_GT(position("Canvas/Panel/ScrollView/Content").y, before.y + 100.0f);
+    EXPECT_EQ(send(app, R"({"id":3,"cmd":"get","component":"DemoToy","field":"drops"})")["value"], 4);
+}
+
 TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
     struct Case {
         const char* content;
