@@ -159,6 +159,14 @@ float shadowFactor(vec3 n, vec3 l) {
     return mix(0.35, 1.0, s * 0.25);  // shadows stay soft and never black
 }
 
+// A soft shoulder above 0.8: light plus ambient can reach past 1, and pale
+// surfaces would clip to flat white; colours below the knee stay exact.
+vec3 shoulder(vec3 x) {
+    const float knee = 0.8;
+    vec3 over = max(x - knee, 0.0);
+    return min(x, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
+
 void main() {
     vec4 base = u_color;
     if (u_useVertexColor) base *= v_color;
@@ -175,7 +183,7 @@ void main() {
         vec3 v = u_orthographic ? -u_viewDir : normalize(u_cameraPos - v_world);
         vec3 h = normalize(l + v);
         float highlight = u_specular * pow(max(dot(n, h), 0.0), 40.0) * lit;
-        rgb = rgb * (ambient + u_lightColor * wrapped * lit) + u_lightColor * highlight;
+        rgb = shoulder(rgb * (ambient + u_lightColor * wrapped * lit) + u_lightColor * highlight);
     }
     rgb += u_emission;
     o_color = vec4(rgb, base.a);
