@@ -40,13 +40,37 @@ Vec2 Joint2D::otherAnchorLocal(const Build& build, Vec2 world) {
     return build.otherTransform ? xy(build.otherTransform->inverseTransformPoint(toVec3(world))) : world;
 }
 
+// ---- AnchoredJoint2D ----------------------------------------------------------------
+
+void AnchoredJoint2D::reflect(Reflection<AnchoredJoint2D>& r) {
+    Joint2D::reflect(r);
+    r.field("anchor", &AnchoredJoint2D::anchor);
+    r.field("connectedAnchor", &AnchoredJoint2D::connectedAnchor);
+    r.field("autoConfigureConnectedAnchor", &AnchoredJoint2D::autoConfigureConnectedAnchor);
+}
+
+template <class Def>
+AnchoredJoint2D::Anchors AnchoredJoint2D::placeAnchors(const Build& build, Def& def) {
+    const Vec2 a = ownAnchorWorld(anchor);
+    if (autoConfigureConnectedAnchor) connectedAnchor = otherAnchorLocal(build, a);
+    const Vec2 c = otherAnchorWorld(build, connectedAnchor);
+    def.bodyA = build.other;
+    def.bodyB = build.own;
+    def.localAnchorA = build.other->GetLocalPoint(toB2(c));
+    def.localAnchorB = build.own->GetLocalPoint(toB2(a));
+    def.collideConnected = enableCollision;
+    return {a, c};
+}
+
+void AnchoredJoint2D::appendAnchorKey(std::vector<float>& key) const {
+    key.insert(key.end(), {anchor.x, anchor.y, connectedAnchor.x, connectedAnchor.y,
+                           autoConfigureConnectedAnchor ? 1.0f : 0.0f});
+}
+
 // ---- SpringJoint2D ----------------------------------------------------------------
 
 void SpringJoint2D::reflect(Reflection<SpringJoint2D>& r) {
-    Joint2D::reflect(r);
-    r.field("anchor", &SpringJoint2D::anchor);
-    r.field("connectedAnchor", &SpringJoint2D::connectedAnchor);
-    r.field("autoConfigureConnectedAnchor", &SpringJoint2D::autoConfigureConnectedAnchor);
+    AnchoredJoint2D::reflect(r);
     r.field("distance", &SpringJoint2D::distance);
     r.field("autoConfigureDistance", &SpringJoint2D::autoConfigureDistance);
     r.field("dampingRatio", &SpringJoint2D::dampingRatio);
@@ -54,16 +78,9 @@ void SpringJoint2D::reflect(Reflection<SpringJoint2D>& r) {
 }
 
 b2Joint* SpringJoint2D::create(const Build& build) {
-    const Vec2 a = ownAnchorWorld(anchor);
-    if (autoConfigureConnectedAnchor) connectedAnchor = otherAnchorLocal(build, a);
-    const Vec2 c = otherAnchorWorld(build, connectedAnchor);
-    if (autoConfigureDistance) distance = tb::distance(a, c);
     b2DistanceJointDef def;
-    def.bodyA = build.other;
-    def.bodyB = build.own;
-    def.localAnchorA = build.other->GetLocalPoint(toB2(c));
-    def.localAnchorB = build.own->GetLocalPoint(toB2(a));
-    def.collideConnected = enableCollision;
+    const Anchors at = placeAnchors(build, def);
+    if (autoConfigureDistance) distance = tb::distance(at.own, at.other);
     def.length = std::max(nonNegative(distance), b2_linearSlop);
     if (frequency > 0.0f && std::isfinite(frequency)) {
         b2LinearStiffness(def.stiffness, def.damping, frequency, nonNegative(dampingRatio), build.other, build.own);
@@ -76,18 +93,14 @@ b2Joint* SpringJoint2D::create(const Build& build) {
 }
 
 void SpringJoint2D::appendKey(std::vector<float>& key) const {
-    key.insert(key.end(), {anchor.x, anchor.y, connectedAnchor.x, connectedAnchor.y, distance,
-                           autoConfigureConnectedAnchor ? 1.0f : 0.0f, autoConfigureDistance ? 1.0f : 0.0f,
-                           dampingRatio, frequency});
+    appendAnchorKey(key);
+    key.insert(key.end(), {distance, autoConfigureDistance ? 1.0f : 0.0f, dampingRatio, frequency});
 }
 
 // ---- HingeJoint2D ------------------------------------------------------------------
 
 void HingeJoint2D::reflect(Reflection<HingeJoint2D>& r) {
-    Joint2D::reflect(r);
-    r.field("anchor", &HingeJoint2D::anchor);
-    r.field("connectedAnchor", &HingeJoint2D::connectedAnchor);
-    r.field("autoConfigureConnectedAnchor", &HingeJoint2D::autoConfigureConnectedAnchor);
+    AnchoredJoint2D::reflect(r);
     r.field("useLimits", &HingeJoint2D::useLimits);
     r.field("lowerAngle", &HingeJoint2D::lowerAngle);
     r.field("upperAngle", &HingeJoint2D::upperAngle);
@@ -99,16 +112,9 @@ void HingeJoint2D::reflect(Reflection<HingeJoint2D>& r) {
 }
 
 b2Joint* HingeJoint2D::create(const Build& build) {
-    const Vec2 a = ownAnchorWorld(anchor);
-    if (autoConfigureConnectedAnchor) connectedAnchor = otherAnchorLocal(build, a);
-    const Vec2 c = otherAnchorWorld(build, connectedAnchor);
     b2RevoluteJointDef def;
-    def.bodyA = build.other;
-    def.bodyB = build.own;
-    def.localAnchorA = build.other->GetLocalPoint(toB2(c));
-    def.localAnchorB = build.own->GetLocalPoint(toB2(a));
+    placeAnchors(build, def);
     def.referenceAngle = build.own->GetAngle() - build.other->GetAngle();
-    def.collideConnected = enableCollision;
     def.enableLimit = useLimits;
     def.lowerAngle = std::min(lowerAngle, upperAngle) * kDeg2Rad;
     def.upperAngle = std::max(lowerAngle, upperAngle) * kDeg2Rad;
@@ -119,9 +125,9 @@ b2Joint* HingeJoint2D::create(const Build& build) {
 }
 
 void HingeJoint2D::appendKey(std::vector<float>& key) const {
-    key.insert(key.end(), {anchor.x, anchor.y, connectedAnchor.x, connectedAnchor.y,
-                           autoConfigureConnectedAnchor ? 1.0f : 0.0f, useLimits ? 1.0f : 0.0f, lowerAngle,
-                           upperAngle, useMotor ? 1.0f : 0.0f, motorSpeed, maxMotorTorque});
+    appendAnchorKey(key);
+    key.insert(key.end(), {useLimits ? 1.0f : 0.0f, lowerAngle, upperAngle, useMotor ? 1.0f : 0.0f, motorSpeed,
+                           maxMotorTorque});
 }
 
 float HingeJoint2D::jointAngle() const {
@@ -137,33 +143,23 @@ float HingeJoint2D::jointSpeed() const {
 // ---- FixedJoint2D --------------------------------------------------------------------
 
 void FixedJoint2D::reflect(Reflection<FixedJoint2D>& r) {
-    Joint2D::reflect(r);
-    r.field("anchor", &FixedJoint2D::anchor);
-    r.field("connectedAnchor", &FixedJoint2D::connectedAnchor);
-    r.field("autoConfigureConnectedAnchor", &FixedJoint2D::autoConfigureConnectedAnchor);
+    AnchoredJoint2D::reflect(r);
     r.field("dampingRatio", &FixedJoint2D::dampingRatio);
     r.field("frequency", &FixedJoint2D::frequency);
 }
 
 b2Joint* FixedJoint2D::create(const Build& build) {
-    const Vec2 a = ownAnchorWorld(anchor);
-    if (autoConfigureConnectedAnchor) connectedAnchor = otherAnchorLocal(build, a);
-    const Vec2 c = otherAnchorWorld(build, connectedAnchor);
     b2WeldJointDef def;
-    def.bodyA = build.other;
-    def.bodyB = build.own;
-    def.localAnchorA = build.other->GetLocalPoint(toB2(c));
-    def.localAnchorB = build.own->GetLocalPoint(toB2(a));
+    placeAnchors(build, def);
     def.referenceAngle = build.own->GetAngle() - build.other->GetAngle();
-    def.collideConnected = enableCollision;
     if (frequency > 0.0f && std::isfinite(frequency))
         b2AngularStiffness(def.stiffness, def.damping, frequency, nonNegative(dampingRatio), build.other, build.own);
     return build.world->CreateJoint(&def);
 }
 
 void FixedJoint2D::appendKey(std::vector<float>& key) const {
-    key.insert(key.end(), {anchor.x, anchor.y, connectedAnchor.x, connectedAnchor.y,
-                           autoConfigureConnectedAnchor ? 1.0f : 0.0f, dampingRatio, frequency});
+    appendAnchorKey(key);
+    key.insert(key.end(), {dampingRatio, frequency});
 }
 
 // ---- TargetJoint2D -----------------------------------------------------------------------

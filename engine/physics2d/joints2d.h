@@ -65,15 +65,38 @@ private:
     std::vector<float> key_;
 };
 
-// A spring between two anchors that pulls them to `distance` apart.
-// frequency 0 makes it a rigid rod.
-class SpringJoint2D : public Joint2D {
+// A joint between an anchor on this body and one on the connected body (or
+// a world point). With autoConfigureConnectedAnchor the connected anchor is
+// set at build to wherever this object's anchor is then.
+class AnchoredJoint2D : public Joint2D {
 public:
-    static void reflect(Reflection<SpringJoint2D>& r);
+    static void reflect(Reflection<AnchoredJoint2D>& r);
 
     Vec2 anchor;
     Vec2 connectedAnchor;
-    bool autoConfigureConnectedAnchor = false;  // at build: where the anchor is now
+    bool autoConfigureConnectedAnchor;
+
+protected:
+    explicit AnchoredJoint2D(bool autoConfigure) : autoConfigureConnectedAnchor(autoConfigure) {}
+    struct Anchors {
+        Vec2 own, other;  // world points
+    };
+    // The two anchors' world points (configuring the connected one first
+    // when asked), and Box2D's local anchors of `def` set from them.
+    template <class Def>
+    Anchors placeAnchors(const Build& build, Def& def);
+    void appendAnchorKey(std::vector<float>& key) const;
+};
+
+// A spring between two anchors that pulls them to `distance` apart.
+// frequency 0 makes it a rigid rod. The connected anchor stays where it is
+// put unless autoConfigureConnectedAnchor is set.
+class SpringJoint2D : public AnchoredJoint2D {
+public:
+    static void reflect(Reflection<SpringJoint2D>& r);
+
+    SpringJoint2D() : AnchoredJoint2D(false) {}
+
     float distance = 1.0f;
     bool autoConfigureDistance = true;          // at build: the anchors' distance now
     float dampingRatio = 0.0f;
@@ -85,13 +108,12 @@ protected:
 };
 
 // A pin the body turns about, with optional angle limits and a motor.
-class HingeJoint2D : public Joint2D {
+class HingeJoint2D : public AnchoredJoint2D {
 public:
     static void reflect(Reflection<HingeJoint2D>& r);
 
-    Vec2 anchor;
-    Vec2 connectedAnchor;
-    bool autoConfigureConnectedAnchor = true;
+    HingeJoint2D() : AnchoredJoint2D(true) {}
+
     bool useLimits = false;
     float lowerAngle = 0.0f;  // degrees, relative to the angle at build
     float upperAngle = 0.0f;
@@ -109,13 +131,12 @@ protected:
 };
 
 // Welds the two bodies together; frequency 0 is rigid, more is springy.
-class FixedJoint2D : public Joint2D {
+class FixedJoint2D : public AnchoredJoint2D {
 public:
     static void reflect(Reflection<FixedJoint2D>& r);
 
-    Vec2 anchor;
-    Vec2 connectedAnchor;
-    bool autoConfigureConnectedAnchor = true;
+    FixedJoint2D() : AnchoredJoint2D(true) {}
+
     float dampingRatio = 0.0f;
     float frequency = 0.0f;
 
