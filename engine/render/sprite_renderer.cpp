@@ -16,6 +16,17 @@ void SpriteRenderer::reflect(Reflection<SpriteRenderer>& r) {
     r.property<SpriteRenderer, std::string>(
         "sprite", [](const SpriteRenderer& s) { return s.sprite ? s.sprite->name : std::string(); });
     r.property<SpriteRenderer, Vec2>("size", &SpriteRenderer::size);
+    r.property<SpriteRenderer, int>("frame", &SpriteRenderer::frame, &SpriteRenderer::setFrame);
+}
+
+int SpriteRenderer::frame() const {
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (frames[i] == sprite) return static_cast<int>(i);
+    return -1;
+}
+
+void SpriteRenderer::setFrame(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < frames.size()) sprite = frames[static_cast<std::size_t>(index)];
 }
 
 std::array<Vec3, 4> SpriteRenderer::worldCorners() const {

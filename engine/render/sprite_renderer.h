@@ -5,6 +5,7 @@
 // one call.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
@@ -22,8 +23,15 @@ public:
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+    // Pictures an animation (or game code) switches between by index.
+    std::vector<std::shared_ptr<Sprite>> frames;
 
     static void reflect(Reflection<SpriteRenderer>& r);
+
+    // The index in `frames` of the sprite shown, or -1.
+    int frame() const;
+    // Shows frames[index]; an index outside the list changes nothing.
+    void setFrame(int index);
 
     // Size in world units before the transform's scale.
     Vec2 size() const { return sprite ? sprite->worldSize() : Vec2{}; }

@@ -65,6 +65,23 @@ TEST(SpriteBatching, SpritesSharingATextureDrawInOneCall) {
     EXPECT_EQ(plan.drawCalls(), 1);
 }
 
+// Animations switch sprites through the reflected `frame`, as the driver can.
+TEST(SpriteFrames, TheReflectedFrameShowsAPictureOfTheListAndIgnoresOthers) {
+    Scene scene;
+    auto& renderer = scene.createObject("S").add<SpriteRenderer>();
+    auto texture = std::make_shared<Texture>(4, 4);
+    renderer.frames = {Sprite::fromTexture(texture), Sprite::fromTexture(texture)};
+    const FieldInfo* frame = renderer.typeInfo().field("frame");
+    ASSERT_NE(frame, nullptr);
+    const ReflectContext context{&scene};
+    EXPECT_EQ(frame->get(renderer, context), -1);
+    for (const auto& [value, shown] : {std::pair{1, 1}, {5, 1}, {-2, 1}, {0, 0}}) {
+        frame->set(renderer, value, context);
+        EXPECT_EQ(renderer.frame(), shown) << value;
+        EXPECT_EQ(renderer.sprite, renderer.frames[static_cast<std::size_t>(shown)]);
+    }
+}
+
 TEST(SpriteBatching, ATextureChangeBreaksTheBatchAndSortingOrderRegroups) {
     PlanScene s;
     auto a = texture(), b = texture();
