@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
+constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct SdlVideo {
     bool ok = false;
@@ -91,7 +92,8 @@ int App::runWindow() {
         return 1;
     }
     // Adaptive vsync where the driver has it, else plain vsync.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    // Without either, frames are paced to 60 a second by sleeping.
+    const bool vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 
     auto renderer = std::make_unique<Renderer>();
     Input& input = scene_->input();
@@ -153,6 +155,10 @@ int App::runWindow() {
 
         renderer->render(*scene_, pw, ph);
         SDL_GL_SwapWindow(window);
+        if (!vsync) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        }
     }
     // GPU objects go while their context is still current.
     renderer.reset();
