@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/driver/driver.h"
 #include "engine/render/offscreen_renderer.h"
+#include "engine/render/png.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_effects.h"
 #include "platform/log.h"
@@ -82,9 +83,15 @@ Driver& App::driver() {
         host.settings = settings_.get();
         host.analytics = &analytics_;
         host.device = device_.get();
+        // No picture: renderUnavailable; a picture that cannot be written
+        // where asked: badRequest.
         host.screenshot = [this](const std::string& path, std::string& error) {
             if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
-            return offscreen_->renderToPng(*scene_, path, error);
+            std::unique_ptr<Texture> frame = offscreen_->renderToTexture(*scene_, error);
+            if (!frame) return false;
+            if (!savePng(*frame, path, &error))
+                throw DriverError(driver_error::badRequest, "cannot write " + path + ": " + error);
+            return true;
         };
         host.worldToScreen = [this](Vec3 world) -> std::optional<Vec2> {
             const CameraView* camera = mainCamera(*scene_);

@@ -57,6 +57,11 @@ TEST(DemoScreenshot, ShowsTheSkyTheSpinnerAndTheButtons) {
     EXPECT_GT(blue.b, blue.r + 60) << "the Drop button";
 
     EXPECT_GT(app.driver().handle({{"id", 3}, {"cmd", "world"}})["world"]["drawCalls"].get<int>(), 3);
+
+    // A place the picture cannot go is the request's fault, not the renderer's.
+    const Json unwritable =
+        app.driver().handle({{"id", 4}, {"cmd", "screenshot"}, {"path", (folder / "none" / "x.png").string()}});
+    EXPECT_EQ(unwritable["error"]["type"], "badRequest");
     std::filesystem::remove_all(folder);
 }
 
