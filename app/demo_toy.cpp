@@ -1,5 +1,7 @@
 #include "app/demo_toy.h"
 
+#include <algorithm>
+
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -18,6 +20,7 @@ void DemoToy::reflect(Reflection<DemoToy>& r) {
     r.field("spinSpeed", &DemoToy::spinSpeed);
     r.field("taps", &DemoToy::taps);
     r.field("drops", &DemoToy::drops);
+    r.field("maxShapes", &DemoToy::maxShapes);
     r.field("spinner", &DemoToy::spinner);
     r.field("burst", &DemoToy::burst);
     r.field("sound", &DemoToy::sound);
@@ -65,7 +68,12 @@ void DemoToy::drop() {
     if (!shape) return;
     ++drops;
     const Vec3 at{random().range(-2.0f, 2.0f), 7.0f, 2.5f};
-    scene().spawn(shape, at, angleAxis(random().range(0.0f, 360.0f), Vec3::forward()), &object());
+    std::erase_if(shapes_, [](const Handle<SceneObject>& h) { return !h.get(); });
+    while (!shapes_.empty() && static_cast<int>(shapes_.size()) >= std::max(maxShapes, 1)) {
+        scene().destroy(*shapes_.front().get());
+        shapes_.erase(shapes_.begin());
+    }
+    shapes_.push_back(scene().spawn(shape, at, angleAxis(random().range(0.0f, 360.0f), Vec3::forward()), &object()));
 }
 
 }  // namespace tb

@@ -4,6 +4,7 @@
 // tints the ambient light by where it lands and pops. The back key quits,
 // as on the home screen of a phone.
 #include <memory>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
@@ -23,6 +24,7 @@ public:
     Handle<ParticleSystem> burst;
     Handle<AudioSource> sound;
     Template shape;           // what drop() spawns
+    int maxShapes = 24;       // the oldest shape goes when one more would pass this
 
     static void reflect(Reflection<DemoToy>& r);
 
@@ -34,6 +36,9 @@ public:
     void pop();
     // One more shape falls from the top.
     void drop();
+
+private:
+    std::vector<Handle<SceneObject>> shapes_;
 };
 
 }  // namespace tb
