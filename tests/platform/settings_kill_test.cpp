@@ -113,13 +113,11 @@ TEST(SettingsKill, EveryKillLeavesTheOldOrTheNewState) {
         SCOPED_TRACE("round " + std::to_string(round));
         WriterProcess writer(folder.path());
         ASSERT_TRUE(writer.started());
-        // Most rounds kill while writing; every fifth may land while the store
-        // opens; every tenth first waits for a saved step, so the counter moves
-        // on however slow the disk is.
+        // Every fifth round may land while the store opens. The others first
+        // wait until the writer has saved a step, so the kill lands inside its
+        // write loop however slow the build, the machine or the disk is.
         if (round % 5 != 0) {
             ASSERT_TRUE(writer.waitReady(20000));
-        }
-        if (round % 10 == 9) {
             ASSERT_TRUE(waitForCounterAbove(file, lastCounter));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
