@@ -23,17 +23,16 @@ int checkedFinger(int finger) {
     return finger;
 }
 
-bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 Vec2 pixelArg(const Json& request, const char* x, const char* y) {
     const Vec2 p{static_cast<float>(requireNumber(request, x)), static_cast<float>(requireNumber(request, y))};
-    if (!finite(p)) throw badRequest("the position is out of range");
+    if (!isFinite(p)) throw badRequest("the position is out of range");
     return p;
 }
 
 Vec2 pixelPointArg(const Json& request, const char* key) {
     const Vec2 p = requirePoint(request, key);
-    if (!finite(p)) throw badRequest("\"" + std::string(key) + "\" is out of range");
+    if (!isFinite(p)) throw badRequest("\"" + std::string(key) + "\" is out of range");
     return p;
 }
 
@@ -86,7 +85,7 @@ void addInputCommands(Driver& driver, Session& session) {
     driver.addCommand("swipe", [&session](const Json& request) {
         const Vec2 from = pixelPointArg(request, "from");
         const Vec2 to = pixelPointArg(request, "to");
-        if (!finite(to - from)) throw badRequest("the swipe is out of range");
+        if (!isFinite(to - from)) throw badRequest("the swipe is out of range");
         const int moves = framesForSeconds(request, 0.25);
         const int finger = gestureFinger(session, request);
         setFinger(session, finger, TouchPhase::Began, from);

@@ -37,7 +37,6 @@ struct Finger {
 
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 
-bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
 

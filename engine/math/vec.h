@@ -125,6 +125,11 @@ inline Vec4 normalized(Vec4 v) {
   return l > kEpsilon ? v / l : Vec4{};
 }
 
+// True when no component is NaN or infinite.
+inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool isFinite(Vec4 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.w); }
+
 constexpr Vec2 lerpUnclamped(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 constexpr Vec3 lerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr Vec4 lerpUnclamped(Vec4 a, Vec4 b, float t) { return a + (b - a) * t; }

@@ -50,7 +50,7 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::overlapPoint(Vec2 worldPoint) const {
-    if (!world_ || !finite(worldPoint)) return false;
+    if (!world_ || !isFinite(worldPoint)) return false;
     world_->sync();
     for (const b2Fixture* f : fixtures_)
         if (f->TestPoint(toB2(worldPoint))) return true;

@@ -193,7 +193,7 @@ void TargetJoint2D::appendKey(std::vector<float>& key) const {
 
 void TargetJoint2D::updateLive(b2Joint& joint) {
     auto& mouse = static_cast<b2MouseJoint&>(joint);
-    if (finite(target) && fromB2(mouse.GetTarget()) != target) mouse.SetTarget(toB2(target));
+    if (isFinite(target) && fromB2(mouse.GetTarget()) != target) mouse.SetTarget(toB2(target));
 }
 
 }  // namespace tb

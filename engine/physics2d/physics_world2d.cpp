@@ -26,7 +26,6 @@ b2BodyType toB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Maps a collider's local plane to its Box2D body's frame.
 struct Affine2 {
@@ -177,7 +176,7 @@ void PhysicsWorld2D::addBody(Rigidbody2D& rb) {
     const Quat q = t.rotation();
     b2BodyDef def;
     def.type = toB2(rb.bodyType);
-    if (finite(p)) def.position = {p.x, p.y};
+    if (isFinite(p)) def.position = {p.x, p.y};
     def.angle = zAngleDegrees(q) * kDeg2Rad;
     def.fixedRotation = rb.freezeRotation;
     def.gravityScale = rb.gravityScale;
@@ -307,7 +306,7 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
     if (p == rb.syncedPosition_ && q == rb.syncedRotation_) return;
     rb.syncedPosition_ = p;
     rb.syncedRotation_ = q;
-    if (!finite(p)) {
+    if (!isFinite(p)) {
         logWarning("Rigidbody2D on " + rb.object().name() + ": position is not finite; body left in place");
         return;
     }
@@ -335,7 +334,7 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
         const Quat q = t.rotation();
         if (!c.staticBody_) {
             b2BodyDef def;
-            if (finite(p)) def.position = {p.x, p.y};
+            if (isFinite(p)) def.position = {p.x, p.y};
             def.angle = zAngleDegrees(q) * kDeg2Rad;
             c.staticBody_ = world_->CreateBody(&def);
             c.syncedPosition_ = p;
@@ -344,7 +343,7 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
         } else if ((p != c.syncedPosition_ || q != c.syncedRotation_)) {
             c.syncedPosition_ = p;
             c.syncedRotation_ = q;
-            if (finite(p)) c.staticBody_->SetTransform({p.x, p.y}, zAngleDegrees(q) * kDeg2Rad);
+            if (isFinite(p)) c.staticBody_->SetTransform({p.x, p.y}, zAngleDegrees(q) * kDeg2Rad);
         }
     }
     const Affine2 map = mappingTo(c.object(), frame);
@@ -373,7 +372,7 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
     for (const ColliderGeometry2D::Circle& circle : geometry.circles) {
         const Vec2 center = map.apply(circle.center);
         const float radius = std::fabs(circle.radius) * map.maxScale();
-        if (!finite(center) || !std::isfinite(radius)) continue;
+        if (!isFinite(center) || !std::isfinite(radius)) continue;
         b2CircleShape shape;
         shape.m_p = toB2(center);
         shape.m_radius = std::max(radius, kMinRadius);
@@ -561,7 +560,7 @@ void PhysicsWorld2D::afterStep(Rigidbody2D& rb) {
 
 void PhysicsWorld2D::fixedStep(Scene& scene, float step) {
     const Vec2 gravity = scene.environment().gravity2d;
-    if (finite(gravity)) world_->SetGravity(toB2(gravity));
+    if (isFinite(gravity)) world_->SetGravity(toB2(gravity));
     sync();
     for (Rigidbody2D* b : bodies_) beforeStep(*b, step);
     recorder_->velocities.clear();

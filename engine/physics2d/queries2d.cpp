@@ -55,7 +55,7 @@ bool PhysicsWorld2D::acceptsForQuery(const Collider2D& c, std::uint32_t layerMas
 }
 
 std::vector<Collider2D*> PhysicsWorld2D::collidersAtPoint(Vec2 point, std::uint32_t layerMask) const {
-    if (!finite(point)) return {};
+    if (!isFinite(point)) return {};
     b2AABB box;
     box.lowerBound = box.upperBound = toB2(point);
     auto found = collect(*world_, box, [&](const Collider2D& c, const b2Fixture& f) {
@@ -66,7 +66,7 @@ std::vector<Collider2D*> PhysicsWorld2D::collidersAtPoint(Vec2 point, std::uint3
 }
 
 std::vector<Collider2D*> PhysicsWorld2D::collidersInCircle(Vec2 center, float radius, std::uint32_t layerMask) const {
-    if (!finite(center) || !std::isfinite(radius)) return {};
+    if (!isFinite(center) || !std::isfinite(radius)) return {};
     if (radius <= 0.0f) return collidersAtPoint(center, layerMask);
     b2CircleShape circle;
     circle.m_radius = radius;
@@ -166,7 +166,7 @@ RaycastHit2D raycast(Scene& scene, Vec2 origin, Vec2 direction, float distance, 
         hit.normal = -dir;
         return hit;
     }
-    if (dir == Vec2{} || !(distance > 0.0f) || !finite(origin)) return hit;
+    if (dir == Vec2{} || !(distance > 0.0f) || !isFinite(origin)) return hit;
     const bool limited = std::isfinite(distance);
     const float length = limited ? std::min(distance, kFarDistance) : kFarDistance;
 

@@ -34,7 +34,7 @@ void Rigidbody2D::onDisable() {
 Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
-    if (!finite(v)) return;
+    if (!isFinite(v)) return;
     if (body_)
         body_->SetLinearVelocity(toB2(v));
     else
@@ -76,12 +76,12 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 }
 
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
-    if (!finite(force)) return;
+    if (!isFinite(force)) return;
     (mode == ForceMode2D::Force ? force_ : impulse_) += force;
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
-    if (!finite(force) || !finite(worldPoint)) return;
+    if (!isFinite(force) || !isFinite(worldPoint)) return;
     const Vec2 center = body_ ? fromB2(body_->GetWorldCenter()) : position();
     const float torque = cross(worldPoint - center, force);
     addForce(force, mode);
@@ -94,7 +94,7 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::movePosition(Vec2 target) {
-    if (finite(target)) moveTarget_ = target;
+    if (isFinite(target)) moveTarget_ = target;
 }
 
 void Rigidbody2D::moveRotation(float degrees) {

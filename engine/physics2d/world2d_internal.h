@@ -22,7 +22,6 @@ class SceneObject;
 
 inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
-inline bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // The Z Euler angle of a rotation in degrees; exact for a turn about Z alone.
 inline float zAngleDegrees(Quat q) {
