@@ -2,14 +2,13 @@
 // the automation driver as a test would drive any game.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "app/app.h"
 #include "app/options.h"
 #include "engine/driver/driver.h"
+#include "tests/support/temp_folder.h"
 
 namespace tb {
 namespace {
@@ -34,9 +33,8 @@ TEST(OptionsTest, FlagsAndTheirErrors) {
 
 class AppTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("toybox-app-" + std::to_string(::getpid()));
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    test::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     Options headless() {
         Options o;
         o.headless = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace tb::test {
 
@@ -35,30 +36,6 @@ public:
     }
 
     std::vector<std::pair<LogLevel, std::string>> lines;
-};
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> next{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("toybox-platform-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // Runs the scope in another working directory and returns to the old one.

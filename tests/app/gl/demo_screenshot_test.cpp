@@ -1,13 +1,13 @@
 // A headless screenshot of the demo scene through the driver, checked where
 // the sky, the spinner and a button must show.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "app/app.h"
 #include "engine/driver/driver.h"
 #include "engine/render/png.h"
+#include "tests/support/temp_folder.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
@@ -21,8 +21,8 @@ Vec2 screenPoint(App& app, const std::string& path, const char* key) {
 }
 
 TEST(DemoScreenshot, ShowsTheSkyTheSpinnerAndTheButtons) {
-    const auto folder = std::filesystem::temp_directory_path() / ("toybox-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    test::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     Options options;
     options.headless = options.driver = true;
     options.dataDir = folder.string();
@@ -62,7 +62,6 @@ TEST(DemoScreenshot, ShowsTheSkyTheSpinnerAndTheButtons) {
     const Json unwritable =
         app.driver().handle({{"id", 4}, {"cmd", "screenshot"}, {"path", (folder / "none" / "x.png").string()}});
     EXPECT_EQ(unwritable["error"]["type"], "badRequest");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

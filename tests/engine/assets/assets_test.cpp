@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/png.h"
+#include "tests/support/temp_folder.h"
 #include "platform/log.h"
 
 namespace tb {
@@ -30,16 +31,14 @@ public:
 class AssetsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("toybox-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root);
+        root = temp.path();
         folder = root / "art";
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
     void writePicture(const std::filesystem::path& file, int w, int h, Color32 c) {
         ASSERT_TRUE(savePng(Texture(w, h, c), file));
     }
+    test::TempFolder temp;
     std::filesystem::path root, folder;
 };
 

@@ -2,7 +2,6 @@
 // mesh blend shapes and normals.
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/png.h"
 #include "engine/render/texture.h"
+#include "tests/support/temp_folder.h"
 
 namespace tb {
 namespace {
@@ -90,8 +90,8 @@ TEST(Png, UnreadableBytesGiveNoTextureAndAReason) {
 }
 
 TEST(Png, FilesSaveAndLoadAndAFailedSaveLeavesNothing) {
-    const auto folder = std::filesystem::temp_directory_path() / ("toybox-png-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    test::TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     Texture t(5, 4, kBlue);
     std::string error;
     ASSERT_TRUE(savePng(t, folder / "picture.png", &error)) << error;
@@ -103,7 +103,6 @@ TEST(Png, FilesSaveAndLoadAndAFailedSaveLeavesNothing) {
     EXPECT_FALSE(savePng(t, folder / "missing" / "picture.png", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(loadPng(folder / "absent.png", &error), nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Mesh, BlendShapesWeighFromZeroToHundredAndNormalsFaceTheFront) {

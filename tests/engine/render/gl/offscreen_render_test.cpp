@@ -10,6 +10,7 @@
 #include "engine/render/overlay.h"
 #include "engine/render/png.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/temp_folder.h"
 
 namespace tb {
 namespace {
@@ -236,11 +237,11 @@ TEST(TextureUpload, ATextureOutlivesItsRendererAndUploadsAgainOnTheNext) {
 TEST(Screenshot, RenderToPngWritesTheSceneSizedPicture) {
     REQUIRE_GL();
     PictureOnScreen s;
-    const auto file = std::filesystem::temp_directory_path() / "toybox_render_shot.png";
+    test::TempFolder folder;
+    const auto file = folder / "shot.png";
     std::string error;
     ASSERT_TRUE(gl().renderToPng(s.scene, file, error)) << error;
     auto back = loadPng(file);
-    std::filesystem::remove(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width(), 64);
     EXPECT_EQ(s.mismatches(*back), 0);
