@@ -12,11 +12,17 @@ using namespace physics3d_detail;
 
 namespace {
 
-// The record with the component's current settings handed to Bullet, or
+// The record with the component's current settings handed to Bullet (a
+// new mass included, so an impulse right after it divides by it), or
 // nullptr while the body is not in a world.
 BodyRecord* ready(Rigidbody& rb, BodyRecord* record) {
     if (!record) return nullptr;
-    if (WorldState* s = findState(rb.scene())) s->applySettings(*record);
+    if (WorldState* s = findState(rb.scene())) {
+        s->applySettings(*record);
+        // Shapes and mass are rebuilt in a sync; a body whose mass or shapes
+        // changed since the last one brings the world up to date now.
+        if (record->compoundDirty) s->sync();
+    }
     return record;
 }
 

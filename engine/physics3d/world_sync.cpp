@@ -228,6 +228,33 @@ void WorldState::writeBack(BodyRecord& b) {
     b.objectRotation = transform.rotation();
 }
 
+// Rebuilds the body's shape from its colliders, then its mass and inertia,
+// and places it where its transform is.
+void WorldState::rebuildCompound(BodyRecord& b) {
+    btCompoundShape& compound = *b.compound;
+    while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
+    for (std::size_t i = 0; i < b.children.size(); ++i) {
+        ColliderRecord& child = *b.children[i];
+        child.childLocal = localPoseIn(child, b);
+        child.childIndex = static_cast<int>(i);
+        compound.addChildShape(child.childLocal, child.shape.get());
+    }
+    compound.recalculateLocalAabb();
+    // One shape at the centre of mass needs no compound around it,
+    // which spares the compound's own collision pass.
+    btCollisionShape* shape = &compound;
+    if (b.children.size() == 1 && b.children[0]->childLocal.getOrigin().isZero() &&
+        b.children[0]->childLocal.getBasis() == btMatrix3x3::getIdentity())
+        shape = b.children[0]->shape.get();
+    b.body->setCollisionShape(shape);
+    updateMassProperties(b, gravity);
+    if (b.inWorld && b.body->getBroadphaseHandle())
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.body->getBroadphaseHandle(), &dispatcher);
+    b.compoundDirty = false;
+    const Transform& t = b.rb->transform();
+    placeBody(b, t.position(), t.rotation());
+}
+
 void WorldState::sync() {
     for (auto& b : bodies) applySettings(*b);
 
@@ -279,28 +306,7 @@ void WorldState::sync() {
             b.materialApplied = true;
         }
         if (b.compoundDirty) {
-            btCompoundShape& compound = *b.compound;
-            while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-            for (std::size_t i = 0; i < b.children.size(); ++i) {
-                ColliderRecord& child = *b.children[i];
-                child.childLocal = localPoseIn(child, b);
-                child.childIndex = static_cast<int>(i);
-                compound.addChildShape(child.childLocal, child.shape.get());
-            }
-            compound.recalculateLocalAabb();
-            // One shape at the centre of mass needs no compound around it,
-            // which spares the compound's own collision pass.
-            btCollisionShape* shape = &compound;
-            if (b.children.size() == 1 && b.children[0]->childLocal.getOrigin().isZero() &&
-                b.children[0]->childLocal.getBasis() == btMatrix3x3::getIdentity())
-                shape = b.children[0]->shape.get();
-            b.body->setCollisionShape(shape);
-            updateMassProperties(b, gravity);
-            if (b.inWorld && b.body->getBroadphaseHandle())
-                broadphase.getOverlappingPairCache()->cleanProxyFromPairs(b.body->getBroadphaseHandle(), &dispatcher);
-            b.compoundDirty = false;
-            const Transform& t = b.rb->transform();
-            placeBody(b, t.position(), t.rotation());
+            rebuildCompound(b);
             continue;
         }
         const Transform& t = b.rb->transform();

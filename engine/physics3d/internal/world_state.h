@@ -198,6 +198,7 @@ struct WorldState {
     // Shapes, placements, settings and poses; run before every step and query.
     void sync();
     void applySettings(BodyRecord& b);
+    void rebuildCompound(BodyRecord& b);
     void syncJoints();
     BodyRecord* ownerOf(const Collider& c) const;
     void placeBody(BodyRecord& b, Vec3 position, Quat rotation);

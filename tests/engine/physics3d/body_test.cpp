@@ -19,8 +19,8 @@ class ForceModes : public PhysicsTest, public ::testing::WithParamInterface<Forc
 TEST_P(ForceModes, ChangeVelocityAsTheModeSays) {
     const ForceCase& c = GetParam();
     Rigidbody& rb = floatingBox("Body", {0, 5, 0});
-    rb.mass = c.mass;
     step();  // the body is in the world and at rest
+    rb.mass = c.mass;  // a new mass counts at once, before any step
     rb.addForce(c.value, c.mode);
     step(c.steps);
     expectNear(rb.velocity(), c.velocity, 1e-5f);
@@ -37,6 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         ForceCase{"ForceNotRepeated", ForceMode::Force, {4, 0, 0}, 2.0f, 3, {0.04f, 0, 0}},
         ForceCase{"Acceleration", ForceMode::Acceleration, {0, 3, 0}, 5.0f, 2, {0, 0.06f, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, AnImpulseOnABodyJustMadeUsesItsMass) {
+    Rigidbody& rb = floatingBox("Body", {0, 5, 0});
+    rb.mass = 5.0f;
+    rb.addForce({10, 0, 0}, ForceMode::Impulse);
+    expectNear(rb.velocity(), {2, 0, 0}, 1e-5f);
+}
 
 TEST_F(PhysicsTest, ForcesAddedInAFrameWithoutStepActInTheNextStepOnly) {
     Rigidbody& rb = floatingBox("Body", {0, 5, 0});
