@@ -119,6 +119,9 @@ public:
     RoutineRunner& routines() { return routines_; }
     // Behaviours in the update list (live ones).
     std::size_t behaviourCount() const { return liveBehaviours_; }
+    // Counts the objects moved to another parent so far, so that modules
+    // that cache who belongs to whom (a collider to its body) know to look again.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
 
 private:
     friend class SceneObject;
@@ -169,6 +172,7 @@ private:
     std::vector<ObjectId> deferredActivation_;
     int spawnDepth_ = 0;
     std::int64_t fixedStepCount_ = 0;
+    std::uint64_t hierarchyRevision_ = 0;
     bool tearingDown_ = false;
 };
 

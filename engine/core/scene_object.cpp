@@ -93,6 +93,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
         transform_->setLocalScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                                    div(worldScale.z, parentScale.z)});
     }
+    ++scene_->hierarchyRevision_;
     activationMayHaveChanged();
 }
 

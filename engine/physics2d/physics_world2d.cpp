@@ -256,6 +256,7 @@ void PhysicsWorld2D::removeJoint(Joint2D& j) {
 
 void PhysicsWorld2D::resolveAttachments() {
     attachmentsDirty_ = false;
+    seenHierarchyRevision_ = scene_.hierarchyRevision();
     for (Collider2D* c : colliders_) {
         Rigidbody2D* owner = nearestBody(c->object());
         if (owner == c->owner_) continue;
@@ -272,7 +273,8 @@ void PhysicsWorld2D::resolveAttachments() {
 }
 
 void PhysicsWorld2D::sync() {
-    if (attachmentsDirty_) resolveAttachments();
+    // A body, collider or joint came or went, or an object changed parents.
+    if (attachmentsDirty_ || seenHierarchyRevision_ != scene_.hierarchyRevision()) resolveAttachments();
     for (Rigidbody2D* b : bodies_) syncBody(*b);
     listeningColliders_ = 0;
     for (Collider2D* c : colliders_) {

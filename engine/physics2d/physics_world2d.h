@@ -101,6 +101,7 @@ private:
     Collider2D* pick(const CameraView& camera, Vec2 screen);
 
     Scene& scene_;
+    std::uint64_t seenHierarchyRevision_ = 0;  // of the scene, at the last resolveAttachments
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactRecorder> recorder_;
     b2Body* ground_ = nullptr;  // the world's fixed point for joints

@@ -157,5 +157,27 @@ TEST_F(ContactsTest, BehavioursOfTheBodyHearTheirChildColliders) {
     EXPECT_NEAR(cart.transform().position().y, 0.75f, 0.02f);
 }
 
+TEST_F(ContactsTest, AColliderMovedToAnotherParentJoinsTheBodyThere) {
+    floor();
+    SceneObject& cart = object("Cart", {0, 2});
+    cart.add<Rigidbody2D>().gravityScale = 0.0f;
+    SceneObject& wheel = object("Wheel", {3, 2});
+    wheel.add<CircleCollider2D>(0.25f);
+    step();
+
+    // Under the cart the wheel is the cart's shape: the cart lands on it.
+    wheel.setParent(&cart);
+    wheel.transform().setLocalPosition({0, 0, 0});
+    cart.get<Rigidbody2D>()->gravityScale = 1.0f;
+    step(60);
+    EXPECT_NEAR(cart.transform().position().y, 0.25f, 0.02f);
+
+    // Taken off again, the wheel stays as a static shape and the cart falls through the floor.
+    wheel.setParent(nullptr);
+    step(30);
+    EXPECT_LT(cart.transform().position().y, 0.0f);
+    EXPECT_NEAR(wheel.transform().position().y, 0.25f, 0.02f);
+}
+
 }  // namespace
 }  // namespace tb::test
