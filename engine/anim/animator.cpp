@@ -54,7 +54,10 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
             Transition compiled;
             compiled.from = t.from.empty() ? -1 : c.stateIndex(t.from);
             compiled.to = c.stateIndex(t.to);
-            compiled.source = &t;
+            compiled.hasExitTime = t.hasExitTime;
+            compiled.exitTime = t.exitTime;
+            compiled.offset = t.offset;
+            compiled.canTransitionToSelf = t.canTransitionToSelf;
             if ((!t.from.empty() && compiled.from < 0) || compiled.to < 0) {
                 logWarning("animator transition " + t.from + " -> " + t.to + " names an unknown state");
                 continue;
@@ -166,11 +169,11 @@ void Animator::advance(float deltaTime) {
 }
 
 bool Animator::holds(const Transition& t, double before, double now) const {
-    if (t.source->hasExitTime) {
+    if (t.hasExitTime) {
         const double len = stateLength();
         const double n = len > 0.0 ? now / len : 1.0;
         const double previous = len > 0.0 ? before / len : 1.0;
-        const double exit = t.source->exitTime;
+        const double exit = t.exitTime;
         const WrapMode wrap = stateWrap();
         const bool looping = wrap == WrapMode::Loop || wrap == WrapMode::PingPong;
         if (!looping || exit >= 1.0) {
@@ -217,13 +220,13 @@ bool Animator::takeTransition(double before, double now) {
         for (const Transition& t : transitions_) {
             const bool fromAny = t.from < 0;
             if (pass == 0 ? !fromAny : t.from != state_) continue;
-            if (fromAny && t.to == state_ && !t.source->canTransitionToSelf) continue;
+            if (fromAny && t.to == state_ && !t.canTransitionToSelf) continue;
             if (!holds(t, before, now)) continue;
             for (const Condition& c : t.conditions) {
                 Value& v = values_[static_cast<std::size_t>(c.parameter)];
                 if (v.type == ParameterType::Trigger) v.flag = false;
             }
-            enterState(t.to, t.source->offset);
+            enterState(t.to, t.offset);
             return true;
         }
     }

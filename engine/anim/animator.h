@@ -86,7 +86,11 @@ private:
         int from = -1;  // -1: any state
         int to = -1;
         std::vector<Condition> conditions;
-        const AnimatorTransition* source = nullptr;
+        // Copied from the controller, which may still grow after it was set.
+        bool hasExitTime = false;
+        float exitTime = 1.0f;
+        float offset = 0.0f;
+        bool canTransitionToSelf = false;
     };
 
     void advance(float deltaTime);

@@ -158,6 +158,19 @@ TEST_F(AnimatorTest, ATriggerStaysSetUntilATransitionTakesIt) {
     EXPECT_EQ(animator.currentStateName(), "B");
 }
 
+TEST_F(AnimatorTest, AControllerThatGrowsAfterItWasSetLeavesTheAnimatorWorking) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addParameter("go", ParameterType::Trigger);
+    controller->addState("A", slideClip());
+    controller->addState("B", slideClip());
+    controller->addTransition("A", "B").when("go", ConditionMode::If).exitAt(0.0f);
+    Animator& animator = make(controller);
+    for (int i = 0; i < 64; ++i) controller->addTransition("B", "A").when("go", ConditionMode::If);
+    animator.setTrigger("go");
+    step(2);
+    EXPECT_EQ(animator.currentStateName(), "B");
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionsRestartTheirStateOnlyWhenAllowed) {
     auto controller = std::make_shared<AnimatorController>();
     controller->addParameter("hit", ParameterType::Trigger);
