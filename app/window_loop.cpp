@@ -103,6 +103,13 @@ int App::runWindow() {
     bool running = true;
     for (int frame = 0; running && !device_->quitRequested(); ++frame) {
         if (options_.frames && frame >= *options_.frames) break;
+        // The drawable's size first: fingers arrive as fractions of it.
+        int pw = 0, ph = 0;
+        SDL_GL_GetDrawableSize(window, &pw, &ph);
+        screen.width = pw;
+        screen.height = ph;
+        screen.dpi = drawableDpi(window, pw);
+
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -142,12 +149,6 @@ int App::runWindow() {
                     break;
             }
         }
-        int pw = 0, ph = 0;
-        SDL_GL_GetDrawableSize(window, &pw, &ph);
-        screen.width = pw;
-        screen.height = ph;
-        screen.dpi = drawableDpi(window, pw);
-
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;

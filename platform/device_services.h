@@ -30,6 +30,8 @@ public:
     // A new toast replaces the visible one; each stays kToastSeconds.
     void showToast(std::string text, double now);
     std::optional<std::string> visibleToast(double now) const;
+    // When the newest toast was shown (nothing before the first one).
+    std::optional<double> toastShownAt() const { return toastShownAt_; }
     const std::vector<std::string>& toasts() const { return toasts_; }
 
     // Recorded always. Only http, https, mailto, market and itms-apps URLs

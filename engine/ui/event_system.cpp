@@ -166,7 +166,9 @@ void EventSystem::pointer(Scene& scene) {
     auto drop = [this](int pointerId) {
         std::erase_if(fingers_, [pointerId](const Finger& f) { return f.data.pointerId == pointerId; });
     };
-    for (const Touch& touch : scene.input().touches()) {
+    // A copy: handlers may reset the input (a pause button) while this runs.
+    const std::vector<Touch> touches(scene.input().touches().begin(), scene.input().touches().end());
+    for (const Touch& touch : touches) {
         const int id = touch.fingerId;
         Finger* f = finger(id);
         switch (touch.phase) {

@@ -31,15 +31,13 @@ void ToastOverlay::drawOverlay(OverlayList& out) {
     const DeviceServices* device = scene_.services().device;
     if (!device) return;
     const double now = now_();
-    if (device->toasts().size() != toastsSeen_) {
-        toastsSeen_ = device->toasts().size();
-        shownAt_ = now;
-    }
     const std::optional<std::string> message = device->visibleToast(now);
-    if (!message || message->empty()) return;
+    const std::optional<double> shownAt = device->toastShownAt();
+    if (!message || message->empty() || !shownAt) return;
 
-    const double age = now - shownAt_;
-    const double left = shownAt_ + DeviceServices::kToastSeconds - now;
+    // Faded from when the toast was shown, however seldom the overlay is drawn.
+    const double age = now - *shownAt;
+    const double left = *shownAt + DeviceServices::kToastSeconds - now;
     const float alpha = static_cast<float>(std::clamp(std::min(age / kFadeInSeconds, left / kFadeOutSeconds), 0.0, 1.0));
     if (alpha <= 0.0f) return;
 

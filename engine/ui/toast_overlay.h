@@ -35,8 +35,6 @@ private:
     Scene& scene_;
     std::function<double()> now_;
     std::shared_ptr<Sprite> pill_;
-    std::size_t toastsSeen_ = 0;
-    double shownAt_ = 0.0;
 };
 
 ToastOverlay& toastOverlay(Scene& scene);

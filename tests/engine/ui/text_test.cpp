@@ -89,7 +89,6 @@ TEST(ToastOverlayTest, ShowsTheDevicesToastAsAPillNearTheBottomFadingInAndOut) {
     ui.step();  // the canvas installed the overlay
     EXPECT_TRUE(ui.draw().empty());
     device.showToast("Drawing Saved!", ui.scene.clock().unscaledTimeAsDouble());
-    ui.draw();  // the overlay notices the new toast
     ui.step();
     const OverlayList fadingIn = ui.draw();
     ASSERT_FALSE(fadingIn.empty());
@@ -114,6 +113,14 @@ TEST(ToastOverlayTest, ShowsTheDevicesToastAsAPillNearTheBottomFadingInAndOut) {
     EXPECT_GE(letters, 12);
     ui.step(200);
     EXPECT_TRUE(ui.draw().empty());
+
+    // Drawn for the first time well after it was shown (a headless
+    // screenshot), a toast is already wholly there.
+    device.showToast("Drawing Updated!", ui.scene.clock().unscaledTimeAsDouble());
+    ui.step(30);
+    const OverlayList late = ui.draw();
+    ASSERT_FALSE(late.empty());
+    EXPECT_NEAR(late[0].color.a, 0.88f, 1e-3f);
 }
 
 }  // namespace
