@@ -10,11 +10,12 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/random.h"
+#include "engine/math/mathf.h"
 
 namespace tb::synth {
 
 inline constexpr float kSampleRate = static_cast<float>(AudioClip::kDefaultSampleRate);
-inline constexpr float kTwoPi = 6.28318530717958647692f;
+inline constexpr float kTwoPi = 2.0f * kPi;
 // The loudest a finished clip may be.
 inline constexpr float kMaxPeak = 0.9f;
 

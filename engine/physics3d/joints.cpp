@@ -2,6 +2,7 @@
 
 #include "engine/core/handle_codec.h"
 #include "engine/core/scene.h"
+#include "engine/math/mathf.h"
 #include "engine/physics3d/internal/world_state.h"
 #include "engine/physics3d/physics_world.h"
 
@@ -51,7 +52,6 @@ void HingeJoint::reflect(Reflection<HingeJoint>& r) {
 }
 
 namespace {
-constexpr float kDegrees = 180.0f / 3.14159265358979f;
 
 btHingeConstraint* hingeOf(const JointRecord* r) {
     return r ? dynamic_cast<btHingeConstraint*>(r->constraint.get()) : nullptr;
@@ -60,7 +60,7 @@ btHingeConstraint* hingeOf(const JointRecord* r) {
 
 float HingeJoint::angle() const {
     btHingeConstraint* h = hingeOf(record_);
-    return h ? h->getHingeAngle() * kDegrees : 0.0f;
+    return h ? h->getHingeAngle() * kRad2Deg : 0.0f;
 }
 
 float HingeJoint::velocity() const {
@@ -69,7 +69,7 @@ float HingeJoint::velocity() const {
     const btRigidBody& a = h->getRigidBodyA();
     const btRigidBody& b = h->getRigidBodyB();
     const btVector3 axisWorld = a.getWorldTransform().getBasis() * h->getAFrame().getBasis().getColumn(2);
-    return (a.getAngularVelocity() - b.getAngularVelocity()).dot(axisWorld) * kDegrees;
+    return (a.getAngularVelocity() - b.getAngularVelocity()).dot(axisWorld) * kRad2Deg;
 }
 
 void FixedJoint::reflect(Reflection<FixedJoint>& r) { Joint::reflect(r); }

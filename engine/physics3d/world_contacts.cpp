@@ -168,7 +168,7 @@ void WorldState::deliverContacts(std::vector<PairRecord> newContacts, std::vecto
     contacts = std::move(newContacts);
     contactPoints = std::move(newPoints);
     triggers = std::move(newTriggers);
-    const std::vector<RawPoint> points = contactPoints;
+    const std::vector<RawPoint>& points = contactPoints;  // only the next step rewrites it
 
     for (const Event& e : events) {
         for (int side = 0; side < 2; ++side) {

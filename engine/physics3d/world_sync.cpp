@@ -387,12 +387,11 @@ void WorldState::syncJoints() {
         }
         if (hinge && j.constraint) {
             auto& h = static_cast<btHingeConstraint&>(*j.constraint);
-            constexpr float kRadians = 3.14159265358979f / 180.0f;
             if (hinge->useLimits)
-                h.setLimit(hinge->limits.min * kRadians, hinge->limits.max * kRadians);
+                h.setLimit(hinge->limits.min * kDeg2Rad, hinge->limits.max * kDeg2Rad);
             else
                 h.setLimit(1.0f, -1.0f);  // a lower limit above the upper one leaves the hinge free
-            h.enableAngularMotor(hinge->useMotor, hinge->motor.targetVelocity * kRadians, std::max(0.0f, hinge->motor.force) * dt);
+            h.enableAngularMotor(hinge->useMotor, hinge->motor.targetVelocity * kDeg2Rad, std::max(0.0f, hinge->motor.force) * dt);
             if (hinge->useMotor) j.a->body->activate(true);
         }
     }

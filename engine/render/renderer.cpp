@@ -524,7 +524,6 @@ struct Renderer::Backend {
 
     GlMesh* meshFor(const MeshRenderer& r) {
         const Mesh& m = *r.mesh;
-        if (!m.valid()) return nullptr;
         const bool blended = r.hasActiveBlendShapes();
         bool fresh = false;
         GlMesh* g = blended ? ownSlot<GlMesh>(r.gpu, owner, fresh) : ownSlot<GlMesh>(m.gpu, owner, fresh);
@@ -532,6 +531,8 @@ struct Renderer::Backend {
         const bool stale = fresh || g->revision != m.revision() || g->source != &m ||
                            (blended && g->weightsRevision != r.weightsRevision());
         if (!stale) return g;
+        // Checked only when uploading: a mesh that changed may have become unusable.
+        if (!m.valid()) return nullptr;
         if (!g->vao) {
             glGenVertexArrays(1, &g->vao);
             glGenBuffers(1, &g->vbo);
