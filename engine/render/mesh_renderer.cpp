@@ -63,16 +63,24 @@ Bounds transformBounds(const Bounds& local, const Mat4& m) {
     return Bounds{c, out};
 }
 
+Bounds MeshRenderer::localBounds() const {
+    if (!hasActiveBlendShapes()) return mesh->bounds();
+    if (blendedBoundsOf_ != mesh.get() || blendedBoundsMeshRevision_ != mesh->revision() ||
+        blendedBoundsWeightsRevision_ != weightsRevision_) {
+        const std::vector<Vec3> blended = mesh->blendedVertices(weights_);
+        Bounds b = blended.empty() ? Bounds{} : Bounds{blended.front(), {}};
+        for (const Vec3& v : blended) b.encapsulate(v);
+        blendedBounds_ = b;
+        blendedBoundsOf_ = mesh.get();
+        blendedBoundsMeshRevision_ = mesh->revision();
+        blendedBoundsWeightsRevision_ = weightsRevision_;
+    }
+    return blendedBounds_;
+}
+
 Bounds MeshRenderer::worldBounds() const {
     if (!mesh) return Bounds{transform().position(), {}};
-    Bounds local = mesh->bounds();
-    // Blend shapes may move vertices past the base bounds.
-    if (hasActiveBlendShapes()) {
-        for (const BlendShape& s : mesh->blendShapes)
-            for (std::size_t i = 0; i < s.deltaVertices.size() && i < mesh->vertices.size(); ++i)
-                local.encapsulate(mesh->vertices[i] + s.deltaVertices[i]);
-    }
-    return transformBounds(local, transform().localToWorldMatrix());
+    return transformBounds(localBounds(), transform().localToWorldMatrix());
 }
 
 void MeshRenderer::onEnable() { renderWorld(scene()).add(*this); }

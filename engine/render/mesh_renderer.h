@@ -37,7 +37,8 @@ public:
     std::uint64_t weightsRevision() const { return weightsRevision_; }
     bool hasActiveBlendShapes() const;
 
-    // The mesh's bounds in world space (empty box without a mesh).
+    // The mesh's bounds in world space, blend shapes applied (empty box
+    // without a mesh).
     Bounds worldBounds() const;
 
     void onEnable() override;
@@ -50,8 +51,16 @@ protected:
     std::shared_ptr<Material> makeDefaultMaterial() const override;
 
 private:
+    // The mesh's own bounds, or those of its blended vertices (kept until
+    // the mesh or the weights change).
+    Bounds localBounds() const;
+
     std::vector<float> weights_;
     std::uint64_t weightsRevision_ = 0;
+    mutable const Mesh* blendedBoundsOf_ = nullptr;
+    mutable std::uint64_t blendedBoundsMeshRevision_ = 0;
+    mutable std::uint64_t blendedBoundsWeightsRevision_ = 0;
+    mutable Bounds blendedBounds_;
 };
 
 // The world box holding `local` moved by `localToWorld`.

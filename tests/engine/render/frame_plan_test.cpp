@@ -239,6 +239,14 @@ TEST(BlendShapes, WeightsClampAndBoundsGrow) {
     EXPECT_FLOAT_EQ(r.getBlendShapeWeight(3), 0.0f);
     EXPECT_TRUE(r.hasActiveBlendShapes());
     EXPECT_NEAR(r.worldBounds().max().y, 5.0f, 1e-5f);
+
+    // Two shapes moving one vertex add up; the box follows the weights.
+    mesh->blendShapes.push_back({"Up again", {{0, 0, 0}, {0, 0, 0}, {0, 2, 0}}, {}});
+    mesh->changed();
+    r.setBlendShapeWeight(1, 100.0f);
+    EXPECT_NEAR(r.worldBounds().max().y, 7.0f, 1e-5f);
+    r.setBlendShapeWeight(0, 50.0f);
+    EXPECT_NEAR(r.worldBounds().max().y, 5.0f, 1e-5f);
 }
 
 }  // namespace
