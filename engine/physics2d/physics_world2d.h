@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/pointer_hooks.h"
 #include "engine/core/scene_system.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vec.h"
@@ -113,8 +114,7 @@ private:
     std::uint32_t nextSequence_ = 1;
     int listeningColliders_ = 0;  // colliders whose objects take contact hooks
     bool attachmentsDirty_ = false;
-    Handle<Collider2D> pressed_;
-    Handle<Collider2D> hovered_;
+    PointerHookTracker pointerHooks_;
 };
 
 PhysicsWorld2D& physics2d(Scene& scene);

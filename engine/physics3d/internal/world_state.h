@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/each_behaviour.h"
+#include "engine/core/pointer_hooks.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
@@ -183,8 +185,7 @@ struct WorldState {
     std::vector<RawPoint> contactPoints;
     std::vector<PairRecord> triggers;
 
-    Handle<Collider> pressed;
-    Handle<Collider> hovered;
+    PointerHookTracker pointerHooks;
 
     // ---- registration (world_records.cpp) ----
     void addBody(Rigidbody& rb);
@@ -250,11 +251,7 @@ bool hasListeners(const SceneObject& object);
 // when its turn comes (earlier hooks may disable or destroy later ones).
 template <class Hook>
 void forEachBehaviourOf(SceneObject& object, Hook hook) {
-    std::vector<Handle<Behaviour>> targets;
-    for (const auto& c : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
-    for (const Handle<Behaviour>& h : targets)
-        if (Behaviour* b = h.get(); b && b->isActiveAndEnabled()) hook(*b);
+    forEachEnabledBehaviour(object, hook);
 }
 
 }  // namespace tb::physics3d_detail

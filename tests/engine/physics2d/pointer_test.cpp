@@ -45,9 +45,9 @@ TEST_F(PointerTest, DownDragUpGoToThePressedColliderAndHoverEntersAndExits) {
     move({3, 0});  // dragging off A onto B
     release({3, 0});
     EXPECT_EQ(a.entries, (std::vector<std::string>{"enter", "down", "drag", "exit", "drag", "up"}));
-    EXPECT_EQ(b.entries, (std::vector<std::string>{"enter"}));
-    move({10, 10});
-    EXPECT_EQ(b.entries.back(), "exit");
+    EXPECT_EQ(b.entries, (std::vector<std::string>{"enter", "exit"}));  // the pointer lifted off it
+    move({3, 0});
+    EXPECT_EQ(b.entries.size(), 2u);  // no hover without a press: a finger is not there when lifted
     press({10, 10});
     release({3, 0});
     EXPECT_EQ(a.count("up"), 1);  // a press on nothing sends nothing

@@ -60,8 +60,9 @@ TEST_F(Pointer, DownDragUpGoToThePressedColliderWhereverTheFingerIs) {
     finger(TouchPhase::Stationary, {400, 100});
     finger(TouchPhase::Ended, {400, 100});
     scene.frame(1.0f / 60.0f);  // nothing held any more
-    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button enter", "Button drag", "Button drag", "Button exit",
-                                             "Other enter", "Button drag", "Button up", "Other exit"}));
+    // Arriving comes before the press, leaving after the release.
+    EXPECT_EQ(log, (std::vector<std::string>{"Button enter", "Button down", "Button drag", "Button exit", "Other enter",
+                                             "Button drag", "Button drag", "Button up", "Other exit"}));
 }
 
 TEST_F(Pointer, PressOnNothingSendsNothing) {
@@ -109,7 +110,7 @@ TEST_F(Pointer, NoCameraNoHooksAndADestroyedPressedColliderIsForgotten) {
     scene.destroy(button);                  // gone at the end of the next frame
     finger(TouchPhase::Moved, {120, 100});
     finger(TouchPhase::Ended, {120, 100});  // no up, no exit, no crash
-    EXPECT_EQ(log, (std::vector<std::string>{"Button down", "Button enter", "Button drag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Button enter", "Button down", "Button drag"}));
 }
 
 }  // namespace
