@@ -57,9 +57,9 @@ void Canvas::updateLayout() {
     layoutTree(object());
 }
 
-Graphic* Canvas::raycast(Vec2 screen) {
+Graphic* Canvas::raycast(Vec2 screen, bool layOut) {
     if (!isActiveAndEnabled() || !isRootCanvas()) return nullptr;
-    updateLayout();
+    if (layOut) updateLayout();
     Graphic* hit = nullptr;
     auto visit = [&](Graphic& g, const ui_walk::State& state) {
         if (!state.raycasts || !g.raycastTarget) return;

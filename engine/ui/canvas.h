@@ -58,7 +58,8 @@ public:
     // The topmost raycast target under a screen point, or nullptr: the one
     // drawn last among the active, enabled graphics with raycastTarget set
     // whose rectangle (and every clipping mask above it) holds the point.
-    Graphic* raycast(Vec2 screen);
+    // Lays the canvas out first unless the caller just did.
+    Graphic* raycast(Vec2 screen, bool layOut = true);
 
     int overlayOrder() const override { return sortingOrder; }
     void drawOverlay(OverlayList& out) override;

@@ -72,7 +72,7 @@ Graphic* EventSystem::raycast(Vec2 screen) const {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
-        if (Graphic* hit = (*it)->raycast(screen)) return hit;
+        if (Graphic* hit = (*it)->raycast(screen, !laidOut_)) return hit;
     return nullptr;
 }
 
@@ -160,6 +160,17 @@ void EventSystem::release(Finger& f, bool canceled) {
 
 void EventSystem::pointer(Scene& scene) {
     frame_ = scene.clock().frameCount();
+    // One layout for every hit test of the pass, not one per finger event
+    // (cleared however the pass ends, a throwing handler included).
+    struct LaidOut {
+        bool& flag;
+        ~LaidOut() { flag = false; }
+    } laidOut{laidOut_};
+    if (!scene.input().touches().empty()) {
+        for (Canvas* c : canvases_)
+            if (c->isActiveAndEnabled() && c->isRootCanvas()) c->updateLayout();
+        laidOut_ = true;
+    }
     frameOverUi_.clear();
     for (Finger& f : fingers_) f.seen = false;
 

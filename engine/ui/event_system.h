@@ -59,6 +59,8 @@ private:
     void hover(Finger& f, SceneObject* target);
 
     std::vector<Canvas*> canvases_;
+    // Inside the pointer pass, which lays every canvas out once at its start.
+    bool laidOut_ = false;
     std::vector<Finger> fingers_;
     // Per finger routed in frame frame_: whether it was over the interface.
     std::vector<std::pair<int, bool>> frameOverUi_;
