@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace tb {
 namespace {
@@ -67,15 +68,20 @@ Color Button::targetTint() const {
 
 void Button::applyInstantly() {
     tint_ = targetTint();
-    scale_ = state() == ButtonState::Pressed ? pressedScale : 1.0f;
+    setScale(state() == ButtonState::Pressed ? pressedScale : 1.0f);
     if (Graphic* g = graphic()) g->setTint(tint_);
+}
+
+void Button::setScale(float scale) {
+    scale_ = scale;
+    RectTransform::of(object()).visualScale = scale;
 }
 
 void Button::onEnable() { applyInstantly(); }
 
 void Button::onDisable() {
     fingersDown_ = fingersInside_ = 0;
-    scale_ = 1.0f;
+    setScale(1.0f);
     if (Graphic* g = graphic()) g->setTint(Color::white());
 }
 
@@ -86,8 +92,8 @@ void Button::update() {
     if (Graphic* g = graphic()) g->setTint(tint_);
     const float wantScale = state() == ButtonState::Pressed ? pressedScale : 1.0f;
     const float span = std::fabs(1.0f - pressedScale);
-    scale_ = scaleDuration > 0.0f && span > 0.0f ? tb::moveTowards(scale_, wantScale, span * dt / scaleDuration)
-                                                  : wantScale;
+    setScale(scaleDuration > 0.0f && span > 0.0f ? tb::moveTowards(scale_, wantScale, span * dt / scaleDuration)
+                                                  : wantScale);
 }
 
 void Button::onPointerPress(const PointerEventData&) { ++fingersDown_; }

@@ -60,6 +60,7 @@ private:
     Graphic* graphic() const;
     Color targetTint() const;
     void applyInstantly();
+    void setScale(float scale);
 
     int fingersDown_ = 0;
     int fingersInside_ = 0;

@@ -9,7 +9,6 @@
 #include "engine/math/mat4.h"
 #include "engine/math/rect.h"
 #include "engine/render/texture.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
@@ -62,10 +61,8 @@ void walk(const SceneObject& object, State state, Visit& visit) {
         if (!group->blocksRaycasts) state.raycasts = false;
     }
     if (const RectTransform* rt = object.get<RectTransform>()) {
-        if (const Button* button = object.get<Button>(); button && button->enabled()) {
-            const float s = button->visualScale();
-            if (s != 1.0f) state.affine = state.affine * scaleAbout(toVec2(rt->transform().position()), s);
-        }
+        if (rt->visualScale != 1.0f)
+            state.affine = state.affine * scaleAbout(toVec2(rt->transform().position()), rt->visualScale);
         if (const RectMask2D* mask = object.get<RectMask2D>(); mask && mask->enabled()) {
             const auto corners = rt->worldCorners();
             Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};

@@ -29,6 +29,7 @@ void RectTransform::reflect(Reflection<RectTransform>& r) {
     r.field("pivot", &RectTransform::pivot);
     r.field("sizeDelta", &RectTransform::sizeDelta);
     r.field("anchoredPosition", &RectTransform::anchoredPosition);
+    r.field("visualScale", &RectTransform::visualScale);
     r.property<RectTransform, Vec2>("offsetMin", &RectTransform::offsetMin, &RectTransform::setOffsetMin);
     r.property<RectTransform, Vec2>("offsetMax", &RectTransform::offsetMax, &RectTransform::setOffsetMax);
     r.property<RectTransform, Vec2>("size", &RectTransform::size);

@@ -35,6 +35,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100.0f, 100.0f};
     Vec2 anchoredPosition{};
+    // Scales what is drawn about the rectangle's position without moving its
+    // touch area or its children's layout (a button's press look).
+    float visualScale = 1.0f;
 
     static void reflect(Reflection<RectTransform>& r);
 
