@@ -16,6 +16,7 @@
 // A class without its own reflect() inherits its base's fields and methods.
 #include <functional>
 #include <stdexcept>
+#include <typeindex>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -46,6 +47,10 @@ struct FieldInfo {
     std::function<Json(const Component&, const ReflectContext&)> get;
     // Throws ReflectError when the value does not fit the field.
     std::function<void(Component&, const Json&, const ReflectContext&)> set;
+    // Plain member fields only (not properties): the member's type and where
+    // it lives in a component, for typed access by name (reflectedField).
+    std::type_index type = typeid(void);
+    std::function<void*(Component&)> address;
 };
 
 struct MethodInfo {
@@ -89,7 +94,9 @@ public:
                             if (!JsonCodec<M>::read(v, value, ctx))
                                 throw ReflectError("badRequest", "value does not fit field " + name);
                             static_cast<C&>(c).*member = std::move(value);
-                        }});
+                        },
+                        typeid(M),
+                        [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); }});
         return *this;
     }
 
@@ -101,6 +108,8 @@ public:
                     [getter](const Component& c, const ReflectContext& ctx) {
                         return JsonCodec<V>::write(getter(static_cast<const C&>(c)), ctx);
                     },
+                    {},
+                    typeid(void),
                     {}};
         std::string fieldName = f.name;
         f.set = [setter, fieldName](Component& c, const Json& v, const ReflectContext& ctx) {

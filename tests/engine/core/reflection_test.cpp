@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/handle_codec.h"
+#include "engine/core/late_binding.h"
 #include "engine/core/scene.h"
 
 namespace tb {
@@ -72,6 +73,27 @@ TEST(ReflectionTest, ObjectFieldsReadAsPathAndFlagsThenNullOnceDestroyed) {
     scene.destroy(panel);
     scene.frame(1.0f / 60.0f);
     EXPECT_TRUE(target.get(g, ctx).is_null());
+}
+
+// Code that cannot include a class reaches it by name, and gets "absent"
+// rather than a wrong type or a crash.
+TEST(ReflectionTest, LateBindingFindsTypedFieldsAndMethodsByName) {
+    Scene scene;
+    SceneObject& holder = scene.createObject("Holder");
+    holder.setActive(false);
+    Gauge& g = holder.add<Gauge>();
+    ASSERT_EQ(liveInstance(scene, "Gauge"), &g);
+    EXPECT_EQ(liveInstance(scene, "Missing"), nullptr);
+
+    ASSERT_NE(reflectedField<int>(g, "count"), nullptr);
+    *reflectedField<int>(g, "count") = 41;
+    EXPECT_EQ(g.count, 41);
+    EXPECT_EQ(reflectedField<float>(g, "count"), nullptr);  // wrong type
+    EXPECT_EQ(reflectedField<int>(g, "nothing"), nullptr);
+    EXPECT_EQ(reflectedField<Handle<SceneObject>>(g, "target"), &g.target);
+
+    EXPECT_FALSE(callReflected(g, "add"));  // needs an argument
+    EXPECT_FALSE(callReflected(g, "nothing"));
 }
 
 }  // namespace
