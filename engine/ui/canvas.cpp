@@ -75,6 +75,8 @@ void Canvas::drawOverlay(OverlayList& out) {
     updateLayout();
     auto visit = [&](Graphic& g, const ui_walk::State& state) {
         if (state.alpha <= 0.0f) return;
+        // Wholly clipped away (a far page of a scroll view): not even populated.
+        if (state.clip && !state.clip->overlaps(g.rectTransform().worldRect())) return;
         const std::size_t first = out.size();
         g.populate(out, ui_walk::drawOf(g, state, referencePixelsPerUnit));
         if (!state.clip) return;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -50,7 +51,7 @@ float wrap360(float degrees) { return normalizeAngle360(degrees); }
 
 void Image::reflect(Reflection<Image>& r) {
     Graphic::reflect(r);
-    r.property<Image, std::string>("sprite", [](const Image& i) { return i.sprite ? i.sprite->name : std::string(); });
+    r.property<Image, std::string>("sprite", [](const Image& i) { return i.sprite ? i.sprite->name : i.spriteAsset; });
     r.field("type", &Image::type);
     r.field("fillMethod", &Image::fillMethod);
     r.field("fillOrigin", &Image::fillOrigin);
@@ -92,6 +93,7 @@ Rect Image::drawnRect() const {
 }
 
 void Image::populate(OverlayList& out, const GraphicDraw& draw) {
+    if (!sprite && !spriteAsset.empty()) sprite = assets().sprite(spriteAsset);
     const Rect r = drawnRect();
     switch (type) {
         case ImageType::Simple: populateSimple(out, draw, r); break;

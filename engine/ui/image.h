@@ -3,6 +3,7 @@
 // shows) stretched over the rectangle, nine-sliced from the sprite's
 // borders, or partly filled (progress bars, star ratings, radial timers).
 #include <memory>
+#include <string>
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
@@ -22,6 +23,10 @@ inline constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadia
 class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
+    // A sprite of the asset registry by name, fetched the first time the
+    // image is drawn (only when `sprite` is empty), so pictures nobody looks
+    // at (icons on far menu pages, headless runs) are never made.
+    std::string spriteAsset;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

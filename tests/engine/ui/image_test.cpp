@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace tb {
@@ -121,6 +123,31 @@ TEST_F(ImageTest, NineSliceKeepsItsCornersAndShrinksBordersThatDoNotFit) {
     quads = ui.draw();
     EXPECT_NEAR(quads[0].corners[2].x - quads[0].corners[0].x, 10, 1e-3f);
     EXPECT_EQ(quads.size(), 6u);  // the middle column has no width left
+}
+
+// A sprite named by asset is fetched when the image is first drawn, and an
+// image clipped wholly out of view is never drawn, so its picture is never made.
+TEST_F(ImageTest, ANamedSpriteIsMadeOnlyWhenTheImageIsFirstDrawnInView) {
+    int made = 0;
+    assets().defineSprite("test-lazy-tile", [&made] {
+        ++made;
+        return *Sprite::fromTexture(std::make_shared<Texture>(4, 4));
+    });
+    image->spriteAsset = "test-lazy-tile";
+    RectTransform& mask = UiScene::rectUnder(*ui.canvasObject, "Mask", {0.5f, 0.5f}, {200, 200});
+    mask.object().add<RectMask2D>();
+    RectTransform& hidden = UiScene::rectUnder(mask.object(), "FarPage", {0.5f, 0.5f}, {100, 100}, {900, 0});
+    Image& far = hidden.object().add<Image>();
+    far.spriteAsset = "test-lazy-tile";
+
+    ui.step(3);
+    EXPECT_EQ(made, 0);
+    ui.draw();
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(image->sprite, nullptr);
+    EXPECT_EQ(far.sprite, nullptr);
+    ui.draw();
+    EXPECT_EQ(made, 1);
 }
 
 }  // namespace
