@@ -5,19 +5,21 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/demo_scene.h"
 #include "engine/core/camera_view.h"
 #include "engine/core/random.h"
 #include "engine/driver/driver.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/png.h"
+#include "hub/catalogue/catalogue.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_effects.h"
 #include "platform/log.h"
 
 namespace tb {
 
-App::App(Options options) : options_(std::move(options)) {
+App::App(Options options) : App(std::move(options), buildAppScene) {}
+
+App::App(Options options, const SceneBuilder& buildScene) : options_(std::move(options)) {
     dataFolder_ = resolveDataFolder(options_.dataDir);
     if (options_.dataDir && dataFolder_.empty()) {
         error_ = "--data-dir " + *options_.dataDir + " cannot be used as a folder";
@@ -43,7 +45,7 @@ App::App(Options options) : options_(std::move(options)) {
     scene_->services() = AppServices{settings_.get(), device_.get(), &analytics_};
     scene_->screen().width = options_.screenWidth;
     scene_->screen().height = options_.screenHeight;
-    buildDemoScene(*scene_);
+    buildScene(*scene_);
 }
 
 App::~App() {

@@ -2,6 +2,7 @@
 // The whole app: the platform services, the scene and its frame, run either
 // in a window or headless (optionally under the automation driver).
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -19,8 +20,13 @@ class OffscreenRenderer;
 
 class App {
 public:
-    // Sets up services and the scene. Check error() before running.
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    // Sets up services and the app's scene (the hub and its games). Check
+    // error() before running.
     explicit App(Options options);
+    // The same with another scene (test fixtures).
+    App(Options options, const SceneBuilder& buildScene);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

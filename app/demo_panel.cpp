@@ -13,47 +13,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_build.h"
 
 namespace tb {
 namespace {
 
-RectTransform& place(SceneObject& o, Vec2 anchorMin, Vec2 anchorMax, Vec2 position, Vec2 size) {
-    RectTransform& r = RectTransform::of(o);
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.anchoredPosition = position;
-    r.sizeDelta = size;
-    return r;
-}
-
-Text& label(SceneObject& parent, const std::string& name, const std::string& text, int size, Color color,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-    SceneObject& o = parent.addChild(name);
-    place(o, {0, 0}, {1, 1}, {}, {});
-    Text& t = o.add<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = alignment;
-    return t;
-}
-
-Image& roundedImage(SceneObject& o, Color color) {
-    Image& image = o.add<Image>();
-    image.sprite = assets().sprite("rounded-rect");
-    image.type = ImageType::Sliced;
-    image.color = color;
-    return image;
-}
+using ui::label;
+using ui::place;
+using ui::roundedImage;
 
 void addButton(SceneObject& panel, DemoToy& toy, const std::string& name, const std::string& caption, Vec2 at,
                Color color, const std::string& method) {
-    SceneObject& o = panel.addChild(name);
-    place(o, {0, 1}, {0, 1}, at, {300.0f, 130.0f});
-    roundedImage(o, color);
-    Button& button = o.add<Button>();
-    button.onClick.addBinding(toy, method);
-    label(o, "Text", caption, 52, Color::white()).bold = true;
+    ui::button(panel, name, caption, {0, 1}, at, {300.0f, 130.0f}, color, 52).onClick.addBinding(toy, method);
 }
 
 void addScrollView(SceneObject& panel) {
@@ -92,8 +63,7 @@ void buildDemoPanel(Scene& scene, DemoToy& toy) {
     canvas.setLayer(layers::kUI);
     canvas.add<Canvas>();
 
-    Text& title = label(canvas, "Title", "Toybox", 96, Color::white(), TextAnchor::UpperCenter);
-    title.bold = true;
+    Text& title = label(canvas, "Title", "Toybox", 96, Color::white(), TextAnchor::UpperCenter, true);
     place(title.object(), {0, 1}, {1, 1}, {0.0f, -90.0f}, {0.0f, 160.0f}).pivot = {0.5f, 1.0f};
 
     SceneObject& panel = canvas.addChild("Panel");

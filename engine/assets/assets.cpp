@@ -18,7 +18,7 @@ std::shared_ptr<Texture> placeholderTexture() {
         auto p = std::make_shared<Texture>(checker(64, 64, Color::magenta(), Color{0.15f, 0.0f, 0.15f, 1.0f}, 8));
         p->name = "placeholder";
         p->filter = FilterMode::Point;
-        p->wrap = WrapMode::Repeat;
+        p->wrap = TextureWrapMode::Repeat;
         return p;
     }();
     return t;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kShapePictureSize = 256;
 
 Texture repeating(Texture t) {
-    t.wrap = WrapMode::Repeat;
+    t.wrap = TextureWrapMode::Repeat;
     return t;
 }
 

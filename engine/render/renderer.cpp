@@ -54,7 +54,7 @@ struct GlTexture final : GlObject {
     int width = 0, height = 0;
     int levels = 1;
     FilterMode filter = FilterMode::Bilinear;
-    WrapMode wrap = WrapMode::Clamp;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
     bool mipmaps = false;
     int baseLevel = -1;
     bool paramsSet = false;
@@ -466,7 +466,7 @@ struct Renderer::Backend {
         if (t.mipmaps) minFilter = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-        const GLint wrap = t.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        const GLint wrap = t.wrap == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);

@@ -23,7 +23,7 @@ struct PixelRect {
 };
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Clamp, Repeat };
+enum class TextureWrapMode { Clamp, Repeat };
 
 static_assert(sizeof(Color32) == 4, "pixels are packed RGBA8");
 
@@ -34,7 +34,7 @@ public:
 
     std::string name;
     FilterMode filter = FilterMode::Bilinear;
-    WrapMode wrap = WrapMode::Clamp;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
     bool mipmaps = false;
 
     int width() const { return width_; }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "app/demo_scene.h"
 #include "app/options.h"
 #include "engine/driver/driver.h"
 #include "tests/support/temp_folder.h"
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(AppTest, DemoSceneRespondsToTapsThroughTheDriverAndKeepsTheCount) {
     {
-        App app(headless());
+        App app(headless(), buildDemoScene);
         ASSERT_EQ(app.error(), "");
         EXPECT_EQ(send(app, R"({"id":1,"cmd":"step","frames":2})")["ok"], true);
         EXPECT_EQ(send(app, R"({"id":2,"cmd":"tap","x":100,"y":1700})")["ok"], true);
@@ -59,13 +60,13 @@ TEST_F(AppTest, DemoSceneRespondsToTapsThroughTheDriverAndKeepsTheCount) {
         send(app, R"({"id":8,"cmd":"step"})");
         EXPECT_EQ(send(app, R"({"id":9,"cmd":"platform"})")["platform"]["quitRequested"], true);
     }
-    App again(headless());
+    App again(headless(), buildDemoScene);
     send(again, R"({"id":1,"cmd":"step"})");
     EXPECT_EQ(send(again, R"({"id":2,"cmd":"get","component":"DemoToy","field":"taps"})")["value"], 1);
 }
 
 TEST_F(AppTest, DemoBlocksLandWithAKnockAndHopWhenTouchedThroughTheMainCamera) {
-    App app(headless());
+    App app(headless(), buildDemoScene);
     send(app, R"({"id":1,"cmd":"step","frames":120})");
     EXPECT_GE(send(app, R"({"id":2,"cmd":"get","path":"Demo/Block1","component":"DemoBlock","field":"knocks"})")["value"], 1);
     const Json resting = send(app, R"({"id":3,"cmd":"find","path":"Demo/Block1"})")["object"];
@@ -88,7 +89,7 @@ TEST_F(AppTest, DemoBlocksLandWithAKnockAndHopWhenTouchedThroughTheMainCamera) {
 
 // What the window loop feeds in: the left mouse button and its moves.
 TEST_F(AppTest, TheMousePressesDemoButtonsAndDragsTheScrollView) {
-    App app(headless());
+    App app(headless(), buildDemoScene);
     auto position = [&](const char* path) {
         const Json p = send(app, std::string(R"({"id":1,"cmd":"find","path":")") + path + "\"}")["object"]["position"];
         return Vec2{p[0].get<float>(), p[1].get<float>()};
@@ -130,7 +131,7 @@ TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
         std::ofstream(file) << c.content;
         Options o = headless();
         o.servicesFile = file.string();
-        App app(o);
+        App app(o, buildDemoScene);
         EXPECT_EQ(app.error().empty(), c.ok) << c.content;
         if (c.ok) {
             EXPECT_FALSE(app.device().reachable());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/demo_scene.h"
 #include "engine/driver/driver.h"
 #include "engine/render/png.h"
 #include "tests/support/temp_folder.h"
@@ -28,7 +29,7 @@ TEST(DemoScreenshot, ShowsTheSkyTheSpinnerAndTheButtons) {
     options.dataDir = folder.string();
     options.screenWidth = 540;
     options.screenHeight = 960;
-    App app(options);
+    App app(options, buildDemoScene);
     ASSERT_EQ(app.error(), "");
     app.driver().handle({{"id", 1}, {"cmd", "step"}, {"frames", 30}});
     const std::string file = (folder / "demo.png").string();

@@ -109,7 +109,7 @@ TEST_F(AssetsFolder, PngInTheFolderReplacesTextureAndSprite) {
     Assets a;
     a.defineTexture("tiles", [] {
         Texture t(16, 16, Color32{0, 0, 0, 255});
-        t.wrap = WrapMode::Repeat;
+        t.wrap = TextureWrapMode::Repeat;
         return t;
     });
     a.defineSprite("badge", [&a] {
@@ -131,7 +131,7 @@ TEST_F(AssetsFolder, PngInTheFolderReplacesTextureAndSprite) {
     EXPECT_NE(t, generated);
     EXPECT_EQ(t->width(), 8);
     EXPECT_EQ(t->getPixel(1, 1), (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(t->wrap, WrapMode::Repeat);   // keeps the generated sampling
+    EXPECT_EQ(t->wrap, TextureWrapMode::Repeat);   // keeps the generated sampling
     EXPECT_EQ(a.texture("tiles"), t);
 
     const auto s = a.sprite("badge");

@@ -1,0 +1,13 @@
+#include "hub/disabletoast.h"
+
+#include "engine/core/scene_object.h"
+
+namespace tb {
+
+void disabletoast::reflect(Reflection<disabletoast>& r) { r.method("disableit", &disabletoast::disableit); }
+
+void disabletoast::onEnable() { invoke("disableit", 2.0f); }
+
+void disabletoast::disableit() { object().setActive(false); }
+
+}  // namespace tb

@@ -1,0 +1,60 @@
+#pragma once
+// The whole app in-process, driven through the automation driver as a user
+// (or a script) would, with a few direct hooks into the scene for what the
+// driver cannot do (stand-in games, gravity set by a game).
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "engine/driver/driver.h"
+#include "hub/quelora_manager.h"
+#include "tests/support/temp_folder.h"
+
+namespace tb::test {
+
+class HubApp {
+public:
+    explicit HubApp(const std::filesystem::path& dataFolder) : app_(options(dataFolder)) {}
+
+    Json send(Json request) {
+        request["id"] = ++id_;
+        return app_.driver().handle(request);
+    }
+    Json hub(const std::string& field) {
+        return send({{"cmd", "get"}, {"component", "QueloraManager"}, {"field", field}})["value"];
+    }
+    Json call(const std::string& method, Json args = Json::array()) {
+        return send({{"cmd", "call"}, {"component", "QueloraManager"}, {"method", method}, {"args", args}});
+    }
+    void step(int frames = 1) { send({{"cmd", "step"}, {"frames", frames}}); }
+    void seconds(double s) { send({{"cmd", "step"}, {"seconds", s}}); }
+    Json find(const std::string& path) { return send({{"cmd", "find"}, {"path", path}}); }
+    bool active(const std::string& path) { return find(path)["object"]["activeInHierarchy"] == true; }
+    bool activeSelf(const std::string& path) { return find(path)["object"]["active"] == true; }
+    // The name of the running copy, "" in the menu.
+    std::string currentGame() {
+        const Json game = hub("CurrentGame");
+        if (game.is_null()) return "";
+        const std::string path = game["path"];
+        return path;
+    }
+    Json world() { return send({{"cmd", "world"}})["world"]; }
+    Json events() { return send({{"cmd", "events"}})["events"]; }
+
+    App& app() { return app_; }
+    QueloraManager& manager() { return *QueloraManager::instance; }
+
+private:
+    static Options options(const std::filesystem::path& dataFolder) {
+        Options o;
+        o.headless = true;
+        o.driver = true;
+        o.dataDir = dataFolder.string();
+        o.seed = 7;
+        return o;
+    }
+    App app_;
+    int id_ = 0;
+};
+
+}  // namespace tb::test

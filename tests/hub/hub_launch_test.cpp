@@ -1,0 +1,319 @@
+// Launching games: by number, the next-game button and its timer, random
+// games with their video cycle, locks and unlocks, the per-game rules, the
+// sound switch and the remote values read at start.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "engine/ui/image.h"
+#include "services/remote_values.h"
+#include "tests/hub/hub_fixture.h"
+
+namespace tb {
+namespace {
+
+class HubLaunchTest : public ::testing::Test {
+protected:
+    void launch(int game) {
+        app.call("LauchGame", {game});
+        app.step();
+    }
+    std::string lastToast() {
+        const Json toasts = app.send({{"cmd", "platform"}})["platform"]["toasts"];
+        return toasts.empty() ? "" : toasts.back().get<std::string>();
+    }
+    // The ad controller sees the change in its next frame.
+    void network(bool reachable) {
+        app.send({{"cmd", "network"}, {"reachable", reachable}});
+        app.step();
+    }
+    test::TempFolder temp;
+    test::HubApp app{temp.path()};
+};
+
+// Remote values a test chooses; unknown keys fall back to the defaults.
+class ChosenRemoteValues : public RemoteValues {
+public:
+    double timer = 15.0;
+    std::string locks = "[10,20,30,40]";
+    bool getBool(std::string_view key) const override { return defaults.getBool(key); }
+    double getDouble(std::string_view key) const override {
+        return key == remote_keys::kNextGameButtonTimer ? timer : defaults.getDouble(key);
+    }
+    std::string getString(std::string_view key) const override {
+        return key == remote_keys::kLockedGames ? locks : defaults.getString(key);
+    }
+    DefaultRemoteValues defaults;
+};
+
+TEST_F(HubLaunchTest, ALaunchSpawnsTheCopyHidesTheMenuAndLogsTheGamesName) {
+    app.step();
+    launch(3);
+    EXPECT_EQ(app.currentGame(), "Game 3 Slime(Clone)");
+    EXPECT_FALSE(app.active("Canvas/MenuPanel"));
+    EXPECT_TRUE(app.active("Canvas/ControlPanel"));
+    EXPECT_TRUE(app.active("Canvas/ControlPanel/RandomButton"));
+    EXPECT_EQ(app.hub("LaunchedGameNumber"), 3);
+    EXPECT_EQ(app.events().back(), "slime");
+    const Json placeholder = app.send({{"cmd", "get"},
+                                       {"path", "Game 3 Slime(Clone)/Canvas/ComingSoon"},
+                                       {"component", "Text"},
+                                       {"field", "text"}});
+    EXPECT_EQ(placeholder["value"], "coming soon");
+
+    // Through the menu icon, as a tap would.
+    app.call("BackFunction");
+    app.step();
+    EXPECT_EQ(app.send({{"cmd", "click"}, {"path", "Canvas/MenuPanel/mainscrollwheel/Content/Page1/Icon5"}})["ok"], true);
+    app.step();
+    EXPECT_EQ(app.currentGame(), "Game 5 Pop It(Clone)");
+}
+
+TEST_F(HubLaunchTest, TheNextGameButtonAppearsAfterTheDelayAndWrapsAfterTheLastMenuPosition) {
+    app.seconds(2.0);  // the remote values are read at 1.5 s
+    EXPECT_EQ(app.hub("timeRequired"), 15.0);
+    const std::vector<int> order = app.hub("gameNumbers");
+    ASSERT_EQ(order.size(), 50u);
+
+    struct Case {
+        int position;  // launched from this menu position
+        int offered;   // position the button offers
+    };
+    for (const Case& c : {Case{0, 1}, Case{48, 49}, Case{49, 0}}) {
+        const int game = order[static_cast<std::size_t>(c.position)];
+        ASSERT_FALSE(QueloraManager::nextButtonNeverShown(game)) << game;
+        launch(game);
+        app.seconds(14.5);
+        EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton")) << c.position;
+        app.seconds(0.6);
+        EXPECT_TRUE(app.active("Canvas/ControlPanel/nextGameButton")) << c.position;
+        const int next = order[static_cast<std::size_t>(c.offered)];
+        EXPECT_EQ(app.hub("nextGameNumber"), next);
+        const Json icon = app.send(
+            {{"cmd", "get"}, {"path", "Canvas/ControlPanel/nextGameButton"}, {"component", "Image"}, {"field", "sprite"}});
+        EXPECT_EQ(icon["value"], "icon-" + std::to_string(next));
+
+        app.call("NextGameBtn");
+        app.step();
+        EXPECT_EQ(app.currentGame().rfind("Game " + std::to_string(next) + " ", 0), 0u) << app.currentGame();
+        EXPECT_EQ(app.events().back(), "gameplay_nextgame_btn_clicked");
+        EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton"));
+        app.call("BackFunction");
+        app.step();
+    }
+}
+
+TEST_F(HubLaunchTest, AGameMissingFromTheMenuOrderOffersTheFirstPositionAndLongGamesNeverOfferOne) {
+    app.seconds(2.0);
+    std::vector<int> order = app.hub("gameNumbers");
+    const int first = order[0];
+    order.erase(std::find(order.begin(), order.end(), 9));
+    order.push_back(1);  // 9 is gone: the list holds 1 twice
+    app.send({{"cmd", "set"}, {"component", "QueloraManager"}, {"field", "gameNumbers"}, {"value", order}});
+    launch(9);
+    EXPECT_EQ(app.hub("currentGameSiblingIndex"), -1);
+    app.seconds(15.1);
+    EXPECT_EQ(app.hub("nextGameNumber"), first);
+
+    for (int game : {2, 8, 10, 14, 18, 22, 28, 29, 40, 43}) {
+        if (game == 10 || game == 40) app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
+        app.call("BackFunction");
+        launch(game);
+        app.seconds(16.0);
+        EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton")) << game;
+    }
+}
+
+TEST_F(HubLaunchTest, ARemoteDelayOfZeroShowsTheButtonInTheFirstFrameOfAGame) {
+    auto remote = std::make_shared<ChosenRemoteValues>();
+    remote->timer = 0.0;
+    setRemoteValues(app.app().scene(), remote);
+    app.seconds(1.6);
+    launch(1);
+    EXPECT_TRUE(app.active("Canvas/ControlPanel/nextGameButton"));
+}
+
+TEST_F(HubLaunchTest, RandomNeverLaunchesTheLastGameIgnoresLocksAndPlaysAVideoEverySecondPress) {
+    app.seconds(2.0);
+    bool playedLocked = false;
+    for (int press = 1; press <= 150; ++press) {
+        app.call(press % 2 ? "randomfunction" : "randomfunctionIngames");
+        app.step();
+        const std::string game = app.currentGame();
+        ASSERT_NE(game, "") << press;
+        EXPECT_NE(game.rfind("Game 50 ", 0), 0u);
+        playedLocked = playedLocked || game.rfind("Game 10 ", 0) == 0 || game.rfind("Game 20 ", 0) == 0;
+        EXPECT_EQ(app.activeSelf("Canvas/MenuPanel/MenuRandomButton/randomvideo1"), press % 2 == 1) << press;
+        EXPECT_EQ(app.active("Canvas/ControlPanel/RandomButton/randomvideo2"), press % 2 == 1) << press;
+        EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton"));
+    }
+    EXPECT_TRUE(playedLocked);
+    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "GoogleAdMobController"}, {"field", "rewardedVideoRequests"}})["value"],
+              75);
+    EXPECT_EQ(app.hub("israndomclick"), true);
+    EXPECT_EQ(app.app().settings().getInt("Unlocked10"), 0);
+    // Random launches leave the number and the position of the last launch by number alone.
+    EXPECT_EQ(app.hub("LaunchedGameNumber"), 0);
+
+    // Offline, the presses are not logged.
+    const std::size_t logged = app.events().size();
+    app.send({{"cmd", "network"}, {"reachable", false}});
+    app.call("randomfunctionIngames");
+    EXPECT_EQ(app.events().size(), logged);
+}
+
+TEST_F(HubLaunchTest, ALockedGameAsksForAVideoOnlineAndOpensForGoodOnceRewarded) {
+    app.step();
+    EXPECT_TRUE(app.active("Canvas/MenuPanel/mainscrollwheel/Content/Page3/Icon10/Rwsymbol10"));
+
+    network(false);
+    launch(10);
+    EXPECT_EQ(app.currentGame(), "");
+    EXPECT_EQ(lastToast(), "Please connect to the internet.");
+
+    network(true);
+    app.manager().InterstitialCounter = 1;
+    launch(10);
+    EXPECT_EQ(app.currentGame(), "");
+    EXPECT_EQ(app.hub("Gametounlockint"), 10);
+    EXPECT_EQ(app.hub("InterstitialCounter"), 0);
+    launch(20);
+    EXPECT_EQ(app.hub("InterstitialCounter"), 0);  // never below 0 here
+    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "GoogleAdMobController"}, {"field", "gameLockVideoRequests"}})["value"], 2);
+
+    // A stray stored value other than 1 does not unlock.
+    app.app().settings().setInt("Unlocked20", 2);
+    launch(20);
+    EXPECT_EQ(app.currentGame(), "");
+
+    app.manager().Gametounlockint = 10;
+    app.call("GiveUnlockReward");
+    app.step();
+    EXPECT_EQ(app.currentGame(), "Game 10 3D Matching(Clone)");
+    EXPECT_EQ(app.send({{"cmd", "settings"}})["settings"]["Unlocked10"], 1);
+    EXPECT_FALSE(app.active("Canvas/MenuPanel/mainscrollwheel/Content/Page3/Icon10/Rwsymbol10"));
+    EXPECT_EQ(app.events().back(), "3d_matching");
+}
+
+TEST_F(HubLaunchTest, TheNextButtonToALockedGameOfflineKeepsTheCurrentGame) {
+    app.seconds(2.0);
+    app.manager().gameNumbers[1] = 20;  // the game after position 0 is locked
+    launch(app.manager().gameNumbers[0]);
+    app.seconds(15.1);
+    ASSERT_EQ(app.hub("nextGameNumber"), 20);
+    const std::string running = app.currentGame();
+    network(false);
+    app.call("NextGameBtn");
+    app.step();
+    EXPECT_EQ(app.currentGame(), running);
+    EXPECT_EQ(lastToast(), "Please connect to the internet.");
+}
+
+TEST_F(HubLaunchTest, RemoteLockListsReplaceTheScenesAndBadOnesKeepIt) {
+    auto remote = std::make_shared<ChosenRemoteValues>();
+    setRemoteValues(app.app().scene(), remote);
+    struct Case {
+        const char* locks;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"[5,5,0,51,-3]", {5, 5, 0, 51, -3}},  // numbers with no symbol are skipped
+        {"[]", {}},
+        {"not json", {}},          // kept from the case before
+        {"[1.5]", {}},             // kept
+        {"[99999999999]", {}},     // kept
+        {"{\"a\":1}", {}},         // kept
+        {"null", {}},              // kept
+        {"[7]", {7}},
+    };
+    for (const Case& c : cases) {
+        remote->locks = c.locks;
+        app.call("GetFbValues");
+        EXPECT_EQ(app.hub("firsttoeightunlock").get<std::vector<int>>(), c.expected) << c.locks;
+    }
+    remote->locks = "[5,5]";
+    app.call("GetFbValues");
+    app.step();
+    EXPECT_TRUE(app.active("Canvas/MenuPanel/mainscrollwheel/Content/Page1/Icon5/Rwsymbol5"));
+    app.manager().Gametounlockint = 5;
+    app.call("GiveUnlockReward");
+    app.step();
+    EXPECT_EQ(app.currentGame(), "Game 5 Pop It(Clone)");
+    app.call("BackFunction");
+    launch(5);
+    EXPECT_EQ(app.currentGame(), "Game 5 Pop It(Clone)");
+}
+
+TEST_F(HubLaunchTest, PerGameRulesSetTheLightTheSkyAndTheSoundSwitch) {
+    app.step();
+    const std::vector<int> lit{2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 34, 39, 40, 43, 46};
+    for (int game = 1; game <= 50; ++game) {
+        app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
+        app.app().scene().findPath("Canvas/ControlPanel/SoundButton")->setActive(false);
+        launch(game);
+        EXPECT_EQ(app.active("DirectionalLightObj"), std::count(lit.begin(), lit.end(), game) == 1) << game;
+        EXPECT_EQ(app.world()["sky"], game == 49 ? "night" : "default") << game;
+        EXPECT_EQ(app.active("Canvas/ControlPanel/SoundButton"), game != 4 && game != 15) << game;
+        app.call("BackFunction");
+        app.step();
+    }
+}
+
+TEST_F(HubLaunchTest, TheSoundSwitchPausesAllAudioAndIsStored) {
+    app.step();
+    EXPECT_EQ(app.world()["audioPaused"], false);
+    const auto glyph = [&] {
+        return app.send({{"cmd", "get"},
+                         {"path", "Canvas/ControlPanel/SoundButton/SoundButtonImage"},
+                         {"component", "Image"},
+                         {"field", "sprite"}})["value"];
+    };
+    EXPECT_EQ(glyph(), "hub-sound-on");
+    app.call("SoundFunction");
+    EXPECT_EQ(app.world()["audioPaused"], true);
+    EXPECT_EQ(glyph(), "hub-sound-off");
+    EXPECT_EQ(app.app().settings().getInt("Sound"), 2);
+    app.call("SoundFunction");
+    EXPECT_EQ(app.world()["audioPaused"], false);
+    EXPECT_EQ(app.app().settings().getInt("Sound"), 3);
+}
+
+TEST(HubStartTest, ASoundStoredAsTwoStartsMutedWithTheOffImage) {
+    test::TempFolder temp;
+    {
+        test::HubApp first(temp.path());
+        first.app().settings().setInt("Sound", 2);
+    }
+    test::HubApp app(temp.path());
+    app.step();
+    EXPECT_EQ(app.world()["audioPaused"], true);
+    EXPECT_EQ(app.hub("Issound"), true);
+    EXPECT_EQ(app.send({{"cmd", "get"},
+                        {"path", "Canvas/ControlPanel/SoundButton/SoundButtonImage"},
+                        {"component", "Image"},
+                        {"field", "sprite"}})["value"],
+              "hub-sound-off");
+    app.call("SoundFunction");
+    EXPECT_EQ(app.world()["audioPaused"], false);
+}
+
+TEST(HubStartTest, TheMenuIntroPlaysOnceAndStopsAfterThreeSeconds) {
+    test::TempFolder temp;
+    test::HubApp app(temp.path());
+    app.step();
+    const auto playing = [&] {
+        return app.send({{"cmd", "get"}, {"path", "Canvas/MenuPanel/mainscrollwheel"}, {"component", "Animator"},
+                         {"field", "enabled"}})["value"];
+    };
+    EXPECT_EQ(app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}})["ok"], true);
+    app.step();
+    EXPECT_FALSE(app.active("Canvas/StartPanel"));
+    EXPECT_EQ(playing(), true);
+    app.seconds(3.1);
+    EXPECT_EQ(playing(), false);
+    app.call("showgames");
+    app.step();
+    EXPECT_EQ(playing(), false);
+}
+
+}  // namespace
+}  // namespace tb
