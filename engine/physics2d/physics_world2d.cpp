@@ -452,6 +452,12 @@ void PhysicsWorld2D::syncJoint(Joint2D& j) {
     Rigidbody2D* other = j.connectedBody.get();
     const bool toBody = other && other->body_ && other != own;
     b2Body* otherBody = toBody ? other->body_ : ground_;
+    // Between two bodies physics never moves the joint does nothing, and
+    // Box2D's solver would divide by their zero mass.
+    if (ownBody->GetType() != b2_dynamicBody && otherBody->GetType() != b2_dynamicBody) {
+        destroyJoint(j);
+        return;
+    }
     auto key = [&] {
         scratchKey_.clear();
         j.appendKey(scratchKey_);

@@ -43,6 +43,28 @@ TEST_F(JointsTest, SpringSettlesAtItsDistanceFromAWorldAnchorOrABody) {
     }
 }
 
+// A kinematic body on a spring to the world (an idle drag handle) is moved
+// only by its own code; the joint comes alive once a dynamic body joins.
+TEST_F(JointsTest, ASpringBetweenBodiesPhysicsNeverMovesIsInertUntilOneIsDynamic) {
+    SceneObject& handle = object("Handle", {1, 2});
+    Rigidbody2D& kinematic = handle.add<Rigidbody2D>();
+    kinematic.bodyType = RigidbodyType2D::Kinematic;
+    SpringJoint2D& spring = handle.add<SpringJoint2D>();
+    spring.frequency = 2.0f;
+    step(30);
+    EXPECT_TRUE(isFinite(kinematic.position()));
+    EXPECT_NEAR(kinematic.position().x, 1.0f, 1e-5f);
+
+    Rigidbody2D& weight = boxBody("Weight", {1, -1}, {0.5f, 0.5f});
+    spring.connectedBody = &weight;
+    spring.autoConfigureDistance = false;
+    spring.distance = 1.0f;
+    spring.dampingRatio = 1.0f;
+    step(200);
+    EXPECT_TRUE(isFinite(kinematic.position()));
+    EXPECT_NEAR(weight.position().y, 1.0f, 0.2f);  // hangs about a metre under the handle
+}
+
 TEST_F(JointsTest, TargetJointPullsItsAnchorToAMovingTarget) {
     scene.environment().gravity2d = {};
     Rigidbody2D& body = boxBody("Body", {0, 0});
