@@ -14,6 +14,11 @@ const MethodInfo* TypeInfo::method(std::string_view name) const {
     return nullptr;
 }
 
+std::size_t TypeInfo::nextIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 void TypeInfo::addField(FieldInfo f) {
     // A derived class may re-register a base's name: the latest wins.
     for (FieldInfo& existing : fields_)

@@ -62,7 +62,10 @@ struct MethodInfo {
 
 class TypeInfo {
 public:
-    explicit TypeInfo(std::string name) : name_(std::move(name)) {}
+    explicit TypeInfo(std::string name) : name_(std::move(name)), index_(nextIndex()) {}
+    // A small number of its own (0, 1, 2, ... in the order classes are first
+    // used), for tables indexed by class.
+    std::size_t index() const { return index_; }
 
     const std::string& name() const { return name_; }
     const FieldInfo* field(std::string_view name) const;
@@ -74,7 +77,9 @@ public:
     void addMethod(MethodInfo m);
 
 private:
+    static std::size_t nextIndex();
     std::string name_;
+    std::size_t index_;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
 };

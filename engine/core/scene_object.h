@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/transform.h"
 
 namespace tb {
@@ -71,7 +72,7 @@ public:
             return transform_;
         } else {
             for (const auto& c : components_)
-                if (auto* match = dynamic_cast<T*>(c.get())) return match;
+                if (auto* match = componentCast<T>(*c)) return match;
             return nullptr;
         }
     }
@@ -79,7 +80,7 @@ public:
     std::vector<T*> getAll() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+            if (auto* match = componentCast<T>(*c)) out.push_back(match);
         return out;
     }
     // This object first, then its descendants in hierarchy order; inactive
@@ -124,7 +125,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
-            if (auto* match = dynamic_cast<T*>(c.get())) out.push_back(match);
+            if (auto* match = componentCast<T>(*c)) out.push_back(match);
         for (const auto& c : children_) c->collectInChildren(out, includeInactive);
     }
 

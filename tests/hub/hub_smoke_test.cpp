@@ -1,0 +1,47 @@
+// Every game of the catalogue: launched by number, some seconds of touches,
+// left by the back button. Nothing may crash, leak or stay behind.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "tests/hub/hub_fixture.h"
+
+namespace tb {
+namespace {
+
+// Ten games a case, so that the cases run side by side.
+class HubSmokeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HubSmokeTest, EveryGameLaunchesTakesTouchesAndLeaves) {
+    test::TempFolder temp;
+    test::HubApp app(temp.path());
+    app.step();
+    const std::size_t objectsInMenu = app.app().scene().roots().size();
+    for (int game = GetParam(); game < GetParam() + 10; ++game) {
+        SCOPED_TRACE(game);
+        app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
+        app.call("LauchGame", {game});
+        app.step(10);
+        const std::string copy = app.currentGame();
+        EXPECT_EQ(copy.rfind("Game " + std::to_string(game) + " ", 0), 0u) << copy;
+        app.send({{"cmd", "tap"}, {"x", 540}, {"y", 900}});
+        app.send({{"cmd", "swipe"}, {"from", {200, 500}}, {"to", {900, 1400}}, {"seconds", 0.3}});
+        app.send({{"cmd", "touch"}, {"finger", 0}, {"phase", "began"}, {"x", 300}, {"y", 700}});
+        app.send({{"cmd", "touch"}, {"finger", 1}, {"phase", "began"}, {"x", 800}, {"y", 1200}});
+        app.step(20);
+        app.send({{"cmd", "touch"}, {"finger", 0}, {"phase", "ended"}, {"x", 300}, {"y", 700}});
+        app.send({{"cmd", "touch"}, {"finger", 1}, {"phase", "canceled"}, {"x", 800}, {"y", 1200}});
+        app.step(30);
+        app.call("BackFunction");
+        app.step(90);  // effects spawned outside the copy clean up after themselves
+        EXPECT_EQ(app.app().scene().findPath(copy), nullptr);
+        EXPECT_EQ(app.app().scene().roots().size(), objectsInMenu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, HubSmokeTest, ::testing::Values(1, 11, 21, 31, 41),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "From" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace tb
