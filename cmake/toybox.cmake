@@ -3,11 +3,32 @@
 # calls it. Headers are included from the repository root
 # ("engine/core/scene.h"). A directory with headers only is an interface
 # library.
+# toybox_precompiled_headers(NAME <name> [DEPS <targets>...] [HEADERS <headers>...])
+# Headers nearly every translation unit parses (the standard library's
+# containers and nlohmann-json, which reflection needs in every behaviour
+# header: three seconds a file in the sanitized build) are precompiled once
+# per build and shared by every library and test program.
+function(toybox_precompiled_headers)
+  cmake_parse_arguments(P "" "NAME" "DEPS;HEADERS" ${ARGN})
+  file(WRITE ${PROJECT_BINARY_DIR}/${P_NAME}.cpp "// Holds the shared precompiled header.\n")
+  add_library(${P_NAME} STATIC ${PROJECT_BINARY_DIR}/${P_NAME}.cpp)
+  target_link_libraries(${P_NAME} PRIVATE ${P_DEPS})
+  target_precompile_headers(${P_NAME} PRIVATE
+    <algorithm> <array> <cmath> <cstdint> <functional> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <utility> <vector> <nlohmann/json.hpp> ${P_HEADERS})
+endfunction()
+
+# Uses the shared precompiled header of the libraries (or of the tests).
+function(toybox_use_precompiled_headers TARGET FROM)
+  target_precompile_headers(${TARGET} REUSE_FROM ${FROM})
+endfunction()
+
 function(toybox_module)
   cmake_parse_arguments(M "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${M_NAME} STATIC ${sources})
+    toybox_use_precompiled_headers(${M_NAME} toybox_pch)
     target_include_directories(${M_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
   else()
@@ -26,6 +47,7 @@ function(toybox_tests)
     return()
   endif()
   add_executable(${T_NAME} ${sources})
+  toybox_use_precompiled_headers(${T_NAME} toybox_test_pch)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
