@@ -263,7 +263,8 @@ void QueloraManager::LauchGame(int Gameno) {
 
 void QueloraManager::applyGameRules(int game) {
     isbtnshouldactive = !nextButtonNeverShown(game);
-    if (!hasOwnSoundSwitch(game)) setActive(SoundButton, true);
+    // Games with their own in-game switch hide the hub's.
+    setActive(SoundButton, !hasOwnSoundSwitch(game));
     setActive(DirectionalLightObj, litByDirectionalLight(game));
     scene().environment().sky = game == kNightGame ? NightSkybox : DefaultSkybox;
 }

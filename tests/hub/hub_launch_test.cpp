@@ -248,7 +248,6 @@ TEST_F(HubLaunchTest, PerGameRulesSetTheLightTheSkyAndTheSoundSwitch) {
     const std::vector<int> lit{2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 34, 39, 40, 43, 46};
     for (int game = 1; game <= 50; ++game) {
         app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
-        app.app().scene().findPath("Canvas/ControlPanel/SoundButton")->setActive(false);
         launch(game);
         EXPECT_EQ(app.active("DirectionalLightObj"), std::count(lit.begin(), lit.end(), game) == 1) << game;
         EXPECT_EQ(app.world()["sky"], game == 49 ? "night" : "default") << game;
