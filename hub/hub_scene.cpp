@@ -32,25 +32,17 @@ constexpr Color kCard{1.0f, 0.98f, 0.96f, 1.0f};
 constexpr Color kAccent{0.45f, 0.42f, 0.9f, 1.0f};
 constexpr Color kWarm{0.98f, 0.55f, 0.45f, 1.0f};
 
-Image& picture(SceneObject& object, const char* asset, Color tint = Color::white()) {
-    Image& image = object.add<Image>();
-    image.spriteAsset = asset;
-    image.color = tint;
-    image.preserveAspect = true;
-    return image;
-}
-
 // A round button with a white glyph in the middle (the glyph's Image is
 // returned through `glyph` when asked for).
 Button& roundButton(SceneObject& parent, const std::string& name, const char* glyphAsset, Vec2 anchor, Vec2 position,
                     float size, Color face, Image** glyph = nullptr, const std::string& glyphName = "Glyph") {
     SceneObject& o = parent.addChild(name);
     ui::place(o, anchor, anchor, position, {size, size});
-    picture(o, hub_art::kCircle, face);
+    ui::assetImage(o, hub_art::kCircle, face);
     Button& button = o.add<Button>();
     SceneObject& g = o.addChild(glyphName);
     ui::place(g, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {size * 0.62f, size * 0.62f});
-    Image& image = picture(g, glyphAsset);
+    Image& image = ui::assetImage(g, glyphAsset);
     image.raycastTarget = false;
     if (glyph) *glyph = &image;
     return button;
@@ -60,7 +52,7 @@ Button& roundButton(SceneObject& parent, const std::string& name, const char* gl
 SceneObject& videoBadge(SceneObject& button, const std::string& name) {
     SceneObject& badge = button.addChild(name);
     ui::place(badge, {1, 1}, {1, 1}, {-6.0f, -6.0f}, {88.0f, 88.0f});
-    picture(badge, hub_art::kVideo).raycastTarget = false;
+    ui::assetImage(badge, hub_art::kVideo).raycastTarget = false;
     badge.setActive(false);
     return badge;
 }
@@ -93,7 +85,7 @@ std::shared_ptr<AnimatorController> menuIntro() {
 
 void buildMenuPanel(SceneObject& canvas, QueloraManager& hub, std::span<const CatalogueEntry> catalogue) {
     SceneObject& menu = ui::fill(canvas, "MenuPanel");
-    picture(ui::fill(menu, "Background"), hub_art::kBackground).preserveAspect = false;
+    ui::assetImage(ui::fill(menu, "Background"), hub_art::kBackground).preserveAspect = false;
     Text& title = ui::label(menu, "Title", "Toybox", 120, Color::white(), TextAnchor::MiddleCenter, true);
     ui::place(title.object(), {0, 1}, {1, 1}, {0.0f, -180.0f}, {0.0f, 180.0f});
     hub.MenuPanel = menu;
@@ -138,11 +130,11 @@ void buildMenuPanel(SceneObject& canvas, QueloraManager& hub, std::span<const Ca
         if (!entry) continue;
         SceneObject& icon = pages[position / kIconsPerPage]->addChild("Icon" + std::to_string(entry->number));
         RectTransform::of(icon);
-        picture(icon, entry->icon.c_str());
+        ui::assetImage(icon, entry->icon);
         icon.add<Button>().onClick.addBinding(hub, "LauchGame", entry->number);
         SceneObject& lock = icon.addChild("Rwsymbol" + std::to_string(entry->number));
         ui::place(lock, {1, 1}, {1, 1}, {-30.0f, -30.0f}, {96.0f, 96.0f});
-        picture(lock, hub_art::kLock).raycastTarget = false;
+        ui::assetImage(lock, hub_art::kLock).raycastTarget = false;
         lock.setActive(false);
         if (entry->number >= 1 && entry->number <= QueloraManager::kGameCount)
             hub.Rwsymbol[static_cast<std::size_t>(entry->number - 1)] = lock;
@@ -158,7 +150,7 @@ void buildMenuPanel(SceneObject& canvas, QueloraManager& hub, std::span<const Ca
     for (int p = 0; p < pageCount; ++p) {
         SceneObject& dot = dots.addChild("Dot" + std::to_string(p + 1));
         ui::place(dot, {0, 0}, {0, 0}, {}, {30.0f, 30.0f});
-        Image& image = picture(dot, hub_art::kCircle, {1, 1, 1, p == 0 ? 1.0f : 0.45f});
+        Image& image = ui::assetImage(dot, hub_art::kCircle, {1, 1, 1, p == 0 ? 1.0f : 0.45f});
         image.raycastTarget = false;
         dotImages.emplace_back(image);
     }
@@ -212,7 +204,7 @@ void buildControlPanel(SceneObject& canvas, QueloraManager& hub) {
 
 void buildStartPanel(SceneObject& canvas, QueloraManager& hub) {
     SceneObject& start = ui::fill(canvas, "StartPanel");
-    picture(ui::fill(start, "Background"), hub_art::kBackground).preserveAspect = false;
+    ui::assetImage(ui::fill(start, "Background"), hub_art::kBackground).preserveAspect = false;
     Text& title = ui::label(start, "Title", "Toybox", 150, Color::white(), TextAnchor::MiddleCenter, true);
     ui::place(title.object(), {0, 0.5f}, {1, 0.5f}, {0.0f, 260.0f}, {0.0f, 220.0f});
     Text& line = ui::label(start, "Subtitle", "Fifty little toys to unwind with", 52, Color::white());
@@ -228,9 +220,9 @@ void buildDialogs(SceneObject& canvas, QueloraManager& hub) {
     SceneObject& stars = rate.addChild("Stars");
     ui::place(stars, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -10.0f}, {640.0f, 128.0f});
     SceneObject& empty = ui::fill(stars, "Empty");
-    Image& emptyStars = picture(empty, hub_art::kStars, {0.85f, 0.84f, 0.9f, 1.0f});
+    Image& emptyStars = ui::assetImage(empty, hub_art::kStars, {0.85f, 0.84f, 0.9f, 1.0f});
     emptyStars.type = ImageType::Simple;
-    Image& fill = picture(ui::fill(stars, "FillImage"), hub_art::kStars, {1.0f, 0.78f, 0.25f, 1.0f});
+    Image& fill = ui::assetImage(ui::fill(stars, "FillImage"), hub_art::kStars, {1.0f, 0.78f, 0.25f, 1.0f});
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillAmount = 0.0f;

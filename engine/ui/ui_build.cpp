@@ -35,6 +35,14 @@ Text& label(SceneObject& parent, const std::string& name, const std::string& tex
     return t;
 }
 
+Image& assetImage(SceneObject& object, const std::string& asset, Color tint) {
+    Image& image = object.add<Image>();
+    image.spriteAsset = asset;
+    image.color = tint;
+    image.preserveAspect = true;
+    return image;
+}
+
 Image& roundedImage(SceneObject& object, Color color) {
     Image& image = object.add<Image>();
     image.sprite = assets().sprite("rounded-rect");

@@ -24,6 +24,9 @@ SceneObject& fill(SceneObject& parent, const std::string& name);
 // A child label filling its parent.
 Text& label(SceneObject& parent, const std::string& name, const std::string& text, int fontSize, Color color,
             TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false);
+// A picture of the asset registry by name (made when first drawn), tinted,
+// at its own aspect ratio.
+Image& assetImage(SceneObject& object, const std::string& asset, Color tint = Color::white());
 // The built-in nine-sliced rounded rectangle, tinted.
 Image& roundedImage(SceneObject& object, Color color);
 // A rounded, tinted button with a bold caption ("" for none) of that size at

@@ -22,10 +22,7 @@ Template placeholderTemplate(std::string name, std::string title, std::string ic
         canvasObject.add<Canvas>();
         SceneObject& picture = canvasObject.addChild("Icon");
         ui::place(picture, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 180.0f}, {520.0f, 520.0f});
-        Image& image = picture.add<Image>();
-        image.spriteAsset = icon;
-        image.preserveAspect = true;
-        image.raycastTarget = false;
+        ui::assetImage(picture, icon).raycastTarget = false;
         Text& heading = ui::label(canvasObject, "Title", title, 84, Color::white(), TextAnchor::MiddleCenter, true);
         ui::place(heading.object(), {0, 0.5f}, {1, 0.5f}, {0.0f, -190.0f}, {-80.0f, 140.0f});
         Text& soon = ui::label(canvasObject, "ComingSoon", "coming soon", 56, {1, 1, 1, 0.8f});
