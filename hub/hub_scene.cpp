@@ -21,7 +21,7 @@
 #include "hub/hub_art.h"
 #include "hub/quelora_manager.h"
 #include "hub/show_toast.h"
-#include "services/google_admob_controller.h"
+#include "services/services_scene.h"
 
 namespace tb {
 namespace {
@@ -253,7 +253,7 @@ QueloraManager& buildHubScene(Scene& scene, std::span<const CatalogueEntry> cata
     light.transform().setLocalEulerAngles({50.0f, -30.0f, 0.0f});
     light.add<Light>();
 
-    scene.createObject("GoogleAdMobController").add<GoogleAdMobController>();
+    buildServicesObjects(scene);
     scene.createObject("ShowToast").add<ShowToast>();
 
     QueloraManager& hub = scene.createObject("QueloraManager").add<QueloraManager>();
