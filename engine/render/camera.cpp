@@ -25,6 +25,14 @@ void Camera::reflect(Reflection<Camera>& r) {
 
 Camera* Camera::main(const Scene& scene) { return dynamic_cast<Camera*>(mainCamera(scene)); }
 
+bool Camera::fitMainCameraToWidth(const Scene& scene, float worldWidth) {
+    Camera* camera = main(scene);
+    const Screen& screen = scene.screen();
+    if (!camera || screen.width <= 0 || screen.height <= 0 || !(worldWidth > 0.0f)) return false;
+    camera->orthographicSize = worldWidth * 0.5f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    return true;
+}
+
 Rect Camera::pixelRect() const {
     const Screen& s = scene().screen();
     const float w = static_cast<float>(s.width), h = static_cast<float>(s.height);

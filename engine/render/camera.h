@@ -32,6 +32,10 @@ public:
 
     // The main camera of the scene (core's mainCamera), or nullptr.
     static Camera* main(const Scene& scene);
+    // Sizes the scene's main orthographic camera so that exactly `worldWidth`
+    // spans the screen's width (a board picture filling the phone across).
+    // False, changing nothing, without a main camera, a screen or a width.
+    static bool fitMainCameraToWidth(const Scene& scene, float worldWidth);
 
     unsigned cullingMask() const override { return cullingMask_; }
     void setCullingMask(unsigned mask) { cullingMask_ = mask; }

@@ -9,7 +9,12 @@
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/outlines.h"
 #include "engine/render/sprite.h"
+#include "games/creative/bubblewrap/template.h"
+#include "games/creative/popit/template.h"
+#include "games/puzzle/rubik/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/toys/cans/template.h"
+#include "games/toys/dice/template.h"
 #include "hub/catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 
@@ -37,20 +42,20 @@ struct GameRow {
 // Numbers are fixed by the hub's per-game rules: see the README's table.
 constexpr std::array<GameRow, 50> kGames{{
     {1, "Bubble Bursting", 3, "circle", kFidget, bubbleBurstingTemplate},
-    {2, "Rubik's Cube", 27, "square", kPuzzle, nullptr},
+    {2, "Rubik's Cube", 27, "square", kPuzzle, rubiksCubeTemplate},
     {3, "Slime", 1, "drop", kFidget, nullptr},
     {4, "Fidget Spinner", 4, "flower", kFidget, nullptr},
-    {5, "Pop It", 0, "heart", kFidget, nullptr},
+    {5, "Pop It", 0, "heart", kFidget, popItTemplate},
     {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
-    {7, "Dice Rolling", 9, "square", kPhysics, nullptr},
-    {8, "Can Knock Down", 8, "octagon", kPhysics, nullptr},
+    {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
+    {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
     {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
     {11, "Darts", 12, "star", kPhysics, nullptr},
     {12, "Bowling", 13, "drop", kPhysics, nullptr},
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
     {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
-    {15, "Bubble Wrap", 2, "hexagon", kFidget, nullptr},
+    {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
     {18, "Klondike", 28, "heart", kPuzzle, nullptr},

@@ -10,11 +10,7 @@ namespace tb {
 void BubbleBrustManager::awake() { instance = this; }
 
 void BubbleBrustManager::start() {
-    Camera* camera = Camera::main(scene());
-    const Screen& screen = scene().screen();
-    if (!camera || !rink || screen.width <= 0 || screen.height <= 0) return;
-    const float halfWidth = rink->worldBounds().extents.x;
-    camera->orthographicSize = halfWidth * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    if (rink) Camera::fitMainCameraToWidth(scene(), 2.0f * rink->worldBounds().extents.x);
 }
 
 bool BubbleBrustManager::claimTouch(int fingerId) {

@@ -1,0 +1,158 @@
+#include "games/toys/cans/can_levels.h"
+
+#include <string>
+
+#include "common/behaviours/destroyit_after_interval.h"
+#include "engine/assets/assets.h"
+#include "engine/core/scene_object.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "games/toys/cans/can_assets.h"
+#include "games/toys/cans/controller_ball.h"
+#include "games/toys/cans/controller_can.h"
+
+namespace tb {
+namespace {
+
+constexpr float kSpacing = 2.0f * kCanRadius + 0.04f;
+constexpr float kBallRadius = 0.22f;
+
+// A pyramid of `base` cans, with bombs at the given indices (counted from
+// the bottom left).
+std::vector<CanPlace> pyramid(int base, std::vector<int> bombs = {}) {
+    std::vector<CanPlace> cans;
+    for (int row = 0; row < base; ++row) {
+        const int count = base - row;
+        for (int i = 0; i < count; ++i) {
+            const bool bomb = std::find(bombs.begin(), bombs.end(), static_cast<int>(cans.size())) != bombs.end();
+            cans.push_back({(static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kSpacing, row, bomb});
+        }
+    }
+    return cans;
+}
+
+std::vector<CanPlace> towers(std::vector<float> columns, int height, int bombRow = -1) {
+    std::vector<CanPlace> cans;
+    for (float x : columns)
+        for (int row = 0; row < height; ++row) cans.push_back({x, row, row == bombRow && x == columns.front()});
+    return cans;
+}
+
+void addCan(SceneObject& level, const CanPlace& place, int number, const Template& blastFX) {
+    SceneObject& can = level.addChild((place.bomb ? "Bomb Can " : "Can ") + std::to_string(number));
+    can.setTag("can");
+    can.transform().setLocalPosition(canPosition(place));
+    const std::string& mesh =
+        place.bomb ? std::string("cans-can-bomb") : plainCanMeshes()[static_cast<std::size_t>(number) % plainCanMeshes().size()];
+    can.add<MeshRenderer>(assets().mesh(mesh), assets().material(place.bomb ? "cans-bomb" : "cans-can"));
+    // A box stacks steadily where a rounded hull would creep and topple.
+    can.add<BoxCollider>(Vec3{kCanRadius * 1.8f, kCanHeight, kCanRadius * 1.8f}).material = {0.5f, 0.5f, 0.05f};
+    Rigidbody& body = can.add<Rigidbody>();
+    body.mass = 1.2f;
+    body.drag = 0.05f;
+    body.angularDrag = 0.2f;
+    Controller_Can& controller = can.add<Controller_Can>();
+    controller.isBombCan = place.bomb;
+    controller.blastFX = blastFX;
+}
+
+ParticleSystem& burst(SceneObject& root, const std::string& name, const std::string& material, int count) {
+    ParticleSystem& particles = root.addChild(name).add<ParticleSystem>();
+    particles.looping = false;
+    particles.duration = 0.2f;
+    particles.rateOverTime = 0.0f;
+    particles.bursts = {{0.0f, count}};
+    particles.sharedMaterial = assets().material(material);
+    particles.simulationSpace = SimulationSpace::World;
+    return particles;
+}
+
+}  // namespace
+
+Vec3 canPosition(const CanPlace& place) {
+    return {place.x, kCanHeight * 0.5f + static_cast<float>(place.row) * (kCanHeight + 0.004f) + 0.002f, 0.0f};
+}
+
+const std::vector<std::vector<CanPlace>>& canLevelLayouts() {
+    static const std::vector<std::vector<CanPlace>> levels{
+        pyramid(2),
+        pyramid(3),
+        towers({-0.7f, 0.7f}, 3),
+        pyramid(3, {1}),
+        pyramid(4),
+        towers({-0.96f, 0.0f, 0.96f}, 3, 1),
+        pyramid(4, {1, 2}),
+        towers({-0.64f, 0.0f, 0.64f}, 4, 0),
+    };
+    return levels;
+}
+
+std::vector<Template> canLevelTemplates(const Template& blastFX) {
+    std::vector<Template> templates;
+    const auto& layouts = canLevelLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        templates.emplace_back("Level " + std::to_string(i + 1), [i, blastFX](SceneObject& root) {
+            defineCanAssets();
+            int number = 0;
+            for (const CanPlace& place : canLevelLayouts()[i]) addCan(root, place, number++, blastFX);
+        });
+    }
+    return templates;
+}
+
+Template canBallTemplate() {
+    return Template("Ball", [](SceneObject& root) {
+        defineCanAssets();
+        root.setTag("ball");
+        root.transform().setLocalScale({2.0f * kBallRadius, 2.0f * kBallRadius, 2.0f * kBallRadius});
+        root.add<MeshRenderer>(assets().mesh("sphere"), assets().material("cans-ball-0"));
+        root.add<SphereCollider>(0.5f).material = {0.4f, 0.4f, 0.2f};
+        root.add<SphereCollider>(0.62f).isTrigger = true;
+        Rigidbody& body = root.add<Rigidbody>();
+        body.mass = 1.0f;
+        body.drag = 0.02f;
+        body.angularDrag = 0.3f;
+        root.add<Controller_Ball>();
+    });
+}
+
+Template canBlastTemplate() {
+    return Template("Blast", [](SceneObject& root) {
+        defineCanAssets();
+        root.add<DestroyitAfterInterval>().Interval = 1.5f;
+
+        ParticleSystem& flash = burst(root, "Flash", "cans-spark", 1);
+        flash.shape = ParticleShape::Point;
+        flash.startSpeed = 0.0f;
+        flash.startLifetime = 0.18f;
+        flash.startSize = 3.2f;
+        flash.startColor = Color{1.0f, 0.85f, 0.5f, 1.0f};
+        flash.sizeOverLifetime = Curve::linear(0.6f, 1.4f);
+        flash.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+
+        ParticleSystem& sparks = burst(root, "Sparks", "cans-spark", 40);
+        sparks.shape = ParticleShape::Sphere;
+        sparks.radius = 0.2f;
+        sparks.startSpeed = {4.0f, 11.0f};
+        sparks.startLifetime = {0.3f, 0.7f};
+        sparks.startSize = {0.08f, 0.22f};
+        sparks.startColor = {Color{1.0f, 0.9f, 0.3f, 1.0f}, Color{1.0f, 0.4f, 0.1f, 1.0f}};
+        sparks.gravityModifier = 0.08f;
+        sparks.colorOverLifetime = Gradient::between(Color::white(), Color{1, 0.5f, 0.2f, 0});
+
+        ParticleSystem& smoke = burst(root, "Smoke", "cans-smoke", 14);
+        smoke.shape = ParticleShape::Sphere;
+        smoke.radius = 0.3f;
+        smoke.startSpeed = {0.5f, 1.6f};
+        smoke.startLifetime = {0.8f, 1.3f};
+        smoke.startSize = {0.6f, 1.2f};
+        smoke.startColor = Color{0.30f, 0.28f, 0.27f, 0.7f};
+        smoke.gravityModifier = -0.01f;
+        smoke.sizeOverLifetime = Curve::linear(0.6f, 1.8f);
+        smoke.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+    });
+}
+
+}  // namespace tb
