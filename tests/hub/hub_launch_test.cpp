@@ -78,6 +78,7 @@ TEST_F(HubLaunchTest, TheNextGameButtonAppearsAfterTheDelayAndWrapsAfterTheLastM
         int position;  // launched from this menu position
         int offered;   // position the button offers
     };
+    long presses = 0;
     for (const Case& c : {Case{0, 1}, Case{48, 49}, Case{49, 0}}) {
         const int game = order[static_cast<std::size_t>(c.position)];
         ASSERT_FALSE(QueloraManager::nextButtonNeverShown(game)) << game;
@@ -95,7 +96,9 @@ TEST_F(HubLaunchTest, TheNextGameButtonAppearsAfterTheDelayAndWrapsAfterTheLastM
         app.call("NextGameBtn");
         app.step();
         EXPECT_EQ(app.currentGame().rfind("Game " + std::to_string(next) + " ", 0), 0u) << app.currentGame();
-        EXPECT_EQ(app.events().back(), "gameplay_nextgame_btn_clicked");
+        // The game that opens may log its own events after the button's.
+        const Json events = app.events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "gameplay_nextgame_btn_clicked"), ++presses);
         EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton"));
         app.call("BackFunction");
         app.step();
