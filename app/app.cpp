@@ -10,10 +10,16 @@
 #include "engine/driver/driver.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/png.h"
+#include "app/app_services_file.h"
 #include "hub/catalogue/catalogue.h"
+#include "platform/ads/scripted_sdks.h"
 #include "platform/data_folder.h"
 #include "platform/desktop_effects.h"
 #include "platform/log.h"
+
+#ifndef TOYBOX_REMOTE_CONFIG_URL
+#define TOYBOX_REMOTE_CONFIG_URL ""
+#endif
 
 namespace tb {
 
@@ -21,6 +27,9 @@ App::App(Options options) : App(std::move(options), buildAppScene) {}
 
 App::App(Options options, const SceneBuilder& buildScene) : options_(std::move(options)) {
     dataFolder_ = resolveDataFolder(options_.dataDir);
+    analytics_ = std::make_unique<AnalyticsClient>(
+        dataFolder_.empty() ? std::filesystem::path() : dataFolder_ / AnalyticsClient::kFileName);
+    appServicesConfig_.remoteConfigUrl = TOYBOX_REMOTE_CONFIG_URL;
     if (options_.dataDir && dataFolder_.empty()) {
         error_ = "--data-dir " + *options_.dataDir + " cannot be used as a folder";
         return;
@@ -42,7 +51,9 @@ App::App(Options options, const SceneBuilder& buildScene) : options_(std::move(o
     random().setSeed(seed);
 
     scene_ = std::make_unique<Scene>();
-    scene_->services() = AppServices{settings_.get(), device_.get(), &analytics_};
+    scene_->services() = AppServices{settings_.get(), device_.get(), analytics_.get()};
+    installAppServices(*scene_, appServicesConfig_);
+    installScriptedSdks(*scene_, sdkScript_);
     scene_->screen().width = options_.screenWidth;
     scene_->screen().height = options_.screenHeight;
     buildScene(*scene_);
@@ -73,6 +84,19 @@ void App::loadServicesFile(const std::string& file) {
         }
         device_->setReachable(it->get<bool>());
     }
+    std::string sdkProblem;
+    if (std::optional<SdkScript> script = readSdkScript(config, sdkProblem)) {
+        sdkScript_ = *script;
+    } else {
+        error_ = "--services " + file + ": " + sdkProblem;
+        return;
+    }
+    if (auto it = config.find("app_services"); it != config.end()) {
+        if (std::string problem = readAppServicesConfig(*it, appServicesConfig_); !problem.empty()) {
+            error_ = "--services " + file + ": \"app_services\" " + problem;
+            return;
+        }
+    }
 }
 
 void App::stepFrame(float deltaTime) { scene_->frame(deltaTime); }
@@ -83,7 +107,7 @@ Driver& App::driver() {
         host.scene = scene_.get();
         host.stepFrame = [this] { stepFrame(kHeadlessFrameTime); };
         host.settings = settings_.get();
-        host.analytics = &analytics_;
+        host.analytics = analytics_.get();
         host.device = device_.get();
         // No picture: renderUnavailable; a picture that cannot be written
         // where asked: badRequest.

@@ -10,6 +10,9 @@
 #include "app/options.h"
 #include "engine/core/scene.h"
 #include "platform/analytics_log.h"
+#include "platform/app_services/analytics_client.h"
+#include "platform/app_services/app_services_platform.h"
+#include "platform/ads/sdk_script.h"
 #include "platform/device_services.h"
 #include "platform/settings_store.h"
 
@@ -45,7 +48,7 @@ public:
     Scene& scene() { return *scene_; }
     SettingsStore& settings() { return *settings_; }
     DeviceServices& device() { return *device_; }
-    RecordingAnalytics& analytics() { return analytics_; }
+    RecordingAnalytics& analytics() { return *analytics_; }
     Driver& driver();
     const Options& options() const { return options_; }
 
@@ -59,7 +62,12 @@ private:
     std::filesystem::path dataFolder_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<DeviceServices> device_;
-    RecordingAnalytics analytics_;
+    // Events in memory and in the data folder's JSON-lines file.
+    std::unique_ptr<AnalyticsClient> analytics_;
+    // The build's remote configuration URL unless --services sets another.
+    AppServicesConfig appServicesConfig_;
+    // What the consent and ad SDKs answer (--services "consent" and "ads").
+    SdkScript sdkScript_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Driver> driver_;
     // Made on the first screenshot of a headless run.

@@ -6,7 +6,11 @@ namespace tb {
 
 void disabletoast::reflect(Reflection<disabletoast>& r) { r.method("disableit", &disabletoast::disableit); }
 
-void disabletoast::onEnable() { invoke("disableit", 2.0f); }
+void disabletoast::onEnable() {
+    // A call left from an earlier showing would cut this one short.
+    cancelInvoke("disableit");
+    invoke("disableit", 2.0f);
+}
 
 void disabletoast::disableit() { object().setActive(false); }
 

@@ -116,6 +116,78 @@ Texture fiveStars() {
     return t;
 }
 
+Texture glyph(const Outline& shape) {
+    Texture t(kGlyphSize, kGlyphSize);
+    const float s = static_cast<float>(kGlyphSize);
+    paintOutline(t, shape, Rect{s * 0.12f, s * 0.12f, s * 0.76f, s * 0.76f}, Color::white());
+    return t;
+}
+
+Texture shareGlyph() {
+    Texture t(kGlyphSize, kGlyphSize);
+    const float s = static_cast<float>(kGlyphSize);
+    const Vec2 top{0.2f, 0.24f}, middle{-0.2f, 0.0f}, bottom{0.2f, -0.24f};
+    paintShape(t, bar(middle, top, 0.06f), Color::white());
+    paintShape(t, bar(middle, bottom, 0.06f), Color::white());
+    for (Vec2 p : {top, middle, bottom}) paintCircle(t, (p + Vec2{0.5f, 0.5f}) * s, s * 0.1f, Color::white());
+    return t;
+}
+
+Texture moreGamesGlyph() {
+    Texture t(kGlyphSize, kGlyphSize);
+    const float s = static_cast<float>(kGlyphSize);
+    for (float x : {0.2f, 0.53f})
+        for (float y : {0.2f, 0.53f}) paintRoundedRect(t, Rect{x * s, y * s, 0.27f * s, 0.27f * s}, s * 0.07f, Color::white());
+    return t;
+}
+
+Texture privacyGlyph() {
+    Texture t(kGlyphSize, kGlyphSize);
+    paintShape(t, {{-0.28f, 0.26f}, {0.0f, 0.36f}, {0.28f, 0.26f}, {0.26f, -0.02f}, {0.0f, -0.36f}, {-0.26f, -0.02f}},
+               Color::white());
+    const Color tick{0.36f, 0.4f, 0.62f, 1.0f};
+    paintShape(t, bar({-0.13f, 0.0f}, {-0.03f, -0.1f}, 0.07f), tick);
+    paintShape(t, bar({-0.05f, -0.1f}, {0.14f, 0.12f}, 0.07f), tick);
+    return t;
+}
+
+Texture quitGlyph() {
+    Texture t(kGlyphSize, kGlyphSize);
+    paintShape(t, arcBand({0.0f, -0.03f}, 0.22f, 0.3f, 125.0f, 415.0f), Color::white());
+    paintShape(t, bar({0.0f, 0.36f}, {0.0f, 0.02f}, 0.08f), Color::white());
+    return t;
+}
+
+Texture closeGlyph() {
+    Texture t(kGlyphSize, kGlyphSize);
+    paintShape(t, bar({-0.24f, -0.24f}, {0.24f, 0.24f}, 0.09f), Color::white());
+    paintShape(t, bar({-0.24f, 0.24f}, {0.24f, -0.24f}, 0.09f), Color::white());
+    return t;
+}
+
+// A ring whose segments fade from the bright head at the top round to nothing:
+// spun, it reads as a soft loading spinner.
+Texture spinnerArc() {
+    Texture t(kGlyphSize * 2, kGlyphSize * 2);
+    constexpr int kSegments = 36;
+    for (int i = 0; i < kSegments; ++i) {
+        const float from = 90.0f - static_cast<float>(i) * 10.0f;
+        const float fade = 1.0f - static_cast<float>(i) / kSegments;
+        paintShape(t, arcBand({0.0f, 0.0f}, 0.36f, 0.46f, from - 10.5f, from), {1.0f, 1.0f, 1.0f, fade * fade});
+    }
+    return t;
+}
+
+Texture flower() {
+    const int size = kGlyphSize * 2;
+    Texture t(size, size);
+    const float s = static_cast<float>(size);
+    paintOutline(t, flowerOutline(8), Rect{s * 0.04f, s * 0.04f, s * 0.92f, s * 0.92f},
+                 Fill::radial({1.0f, 0.93f, 0.7f, 1.0f}, {0.98f, 0.55f, 0.6f, 1.0f}));
+    paintCircle(t, {s * 0.5f, s * 0.5f}, s * 0.16f, Fill::radial({1.0f, 0.85f, 0.35f, 1.0f}, {0.96f, 0.62f, 0.2f, 1.0f}));
+    return t;
+}
+
 Texture circleFace() { return circlePicture(kGlyphSize, Color::white()); }
 
 Texture background() {
@@ -138,6 +210,15 @@ void defineHubArt() {
     assets().defineTexture(hub_art::kLock, lockGlyph);
     assets().defineTexture(hub_art::kVideo, videoGlyph);
     assets().defineTexture(hub_art::kStars, fiveStars);
+    assets().defineTexture(hub_art::kStar, [] { return glyph(starOutline()); });
+    assets().defineTexture(hub_art::kShare, shareGlyph);
+    assets().defineTexture(hub_art::kMoreGames, moreGamesGlyph);
+    assets().defineTexture(hub_art::kPrivacy, privacyGlyph);
+    assets().defineTexture(hub_art::kActivities, [] { return glyph(flowerOutline(5)); });
+    assets().defineTexture(hub_art::kQuit, quitGlyph);
+    assets().defineTexture(hub_art::kClose, closeGlyph);
+    assets().defineTexture(hub_art::kSpinner, spinnerArc);
+    assets().defineTexture(hub_art::kFlower, flower);
 }
 
 }  // namespace tb

@@ -150,6 +150,20 @@ void QueloraManager::reflect(Reflection<QueloraManager>& r) {
     r.method("WatchToUnlcok", &Q::WatchToUnlcok);
     r.method("Loggamenametofb", &Q::Loggamenametofb);
     r.method("rateusactive", &Q::rateusactive);
+    r.method("rateusNumberOfRatedStars", &Q::rateusNumberOfRatedStars);
+    r.method("rateus", &Q::rateus);
+    r.method("later", &Q::later);
+    r.method("Rateus", &Q::Rateus);
+    r.method("Share", &Q::Share);
+    r.method("MoreGames", &Q::MoreGames);
+    r.method("Privacy", &Q::Privacy);
+    r.method("Readpolicy", &Q::Readpolicy);
+    r.method("CrossPromoLink", &Q::CrossPromoLink);
+    r.method("QuitGame", &Q::QuitGame);
+    r.method("QUITyes", &Q::QUITyes);
+    r.method("QUITno", &Q::QUITno);
+    r.method("OpenActivities", &Q::OpenActivities);
+    r.method("CloseActivities", &Q::CloseActivities);
     r.method("closeanimator", &Q::closeanimator);
 }
 
@@ -405,8 +419,7 @@ void QueloraManager::launchRandom(const char* event) {
             if (GoogleAdMobController::Instance) GoogleAdMobController::Instance->ShowRewardedVideoAd();
         }
     }
-    const DeviceServices* device = scene().services().device;
-    if (device && device->reachable()) logEvent(event);
+    logEventWhileReachable(event);
 }
 
 // ---- sound, panels, menu intro ---------------------------------------------------------
@@ -462,6 +475,11 @@ void QueloraManager::GetFbValues() {
         } else if (parsed.is_null()) {
             logWarning("Parsed intList is null.");
         } else if (std::optional<std::vector<int>> list = intList(parsed, error)) {
+            // Only game numbers lock anything; an empty list unlocks every game.
+            const auto notAGame = [](int game) { return game < 1 || game > kGameCount; };
+            if (std::any_of(list->begin(), list->end(), notAGame))
+                logWarning("Ignoring lock numbers outside 1 to " + std::to_string(kGameCount) + ": " + locks);
+            std::erase_if(*list, notAGame);
             firsttoeightunlock = std::move(*list);
         } else {
             logError("JSON parsing failed: " + error);
@@ -478,6 +496,11 @@ void QueloraManager::setSoundImage(const std::shared_ptr<Sprite>& sprite) {
 
 void QueloraManager::logEvent(const std::string& name) {
     if (AnalyticsSink* analytics = scene().services().analytics) analytics->logEvent(name);
+}
+
+void QueloraManager::logEventWhileReachable(const std::string& name) {
+    const DeviceServices* device = scene().services().device;
+    if (device && device->reachable()) logEvent(name);
 }
 
 void QueloraManager::hideNextGameButton() {

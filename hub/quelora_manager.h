@@ -85,6 +85,26 @@ public:
     void Startbtn();
     void finishdtrue();
 
+    // The rate-us panel: a star (1 to 5) fills the bar and offers the rate
+    // button; rating opens the store page and stops the prompt for good.
+    void rateusNumberOfRatedStars(int index);
+    void rateus();
+    void later();
+    // The menu's row of buttons and the quit and activities panels. The
+    // links are the build's (hub/menu_links.h); events are logged only
+    // while the network is reachable.
+    void Rateus();
+    void Share();
+    void MoreGames();
+    void Privacy();
+    void Readpolicy();
+    void CrossPromoLink();
+    void QuitGame();
+    void QUITyes();
+    void QUITno();
+    void OpenActivities();
+    void CloseActivities();
+
     // Called by the menu, the start-up and the ad layer.
     void showgames();
     void GiveUnlockReward();
@@ -120,6 +140,8 @@ private:
     void hideNextGameButton();
     void setSoundImage(const std::shared_ptr<Sprite>& sprite);
     void logEvent(const std::string& name);
+    void logEventWhileReachable(const std::string& name);
+    void openUrl(const char* url);
     static void setActive(const Handle<SceneObject>& object, bool active);
 };
 

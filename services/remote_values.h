@@ -1,10 +1,12 @@
 #pragma once
 // The remote configuration as the app reads it: typed values by key. Until
-// a configuration client is installed in a scene, the scene reads the
-// defaults the app registers at start-up.
+// the remote configuration client is made the scene's source (UIHandler does),
+// the scene reads the defaults the app registers at start-up.
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/app_services/remote_config_client.h"
 
 namespace tb {
 
@@ -26,6 +28,9 @@ public:
     virtual std::string getString(std::string_view key) const = 0;
 };
 
+// The defaults the app registers with the client, one per key above.
+const RemoteConfigValues& remoteDefaults();
+
 // The registered defaults.
 class DefaultRemoteValues : public RemoteValues {
 public:
@@ -33,6 +38,11 @@ public:
     double getDouble(std::string_view key) const override;
     std::string getString(std::string_view key) const override;
 };
+
+// The client's values; a key the client has no value for (nothing
+// registered yet, or the app-services platform unavailable) reads the
+// defaults above. The client must outlive the source.
+std::shared_ptr<const RemoteValues> remoteValuesOf(const RemoteConfigClient& client);
 
 // The scene's source of remote values (the defaults until one is set).
 const RemoteValues& remoteValues(Scene& scene);

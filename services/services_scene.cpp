@@ -1,12 +1,14 @@
 #include "services/services_scene.h"
 
 #include "engine/core/scene.h"
-#include "services/google_admob_controller.h"
+#include "services/ad_objects.h"
+#include "services/ui_handler.h"
 
 namespace tb {
 
 void buildServicesObjects(Scene& scene) {
-    scene.createObject("GoogleAdMobController").add<GoogleAdMobController>();
+    buildAdObjects(scene);
+    scene.createObject("UIHandler").add<UIHandler>();
 }
 
 }  // namespace tb

@@ -162,6 +162,15 @@ void paintRoundedRect(Texture& target, const Rect& area, float cornerRadius, con
     paintDistance(target, area, area, fill, [&](Vec2 p) { return roundedRectDistance(p, area, r); });
 }
 
+void paintRoundedRectBorder(Texture& target, const Rect& area, float cornerRadius, float thickness,
+                            const Fill& fill) {
+    const float r = std::clamp(cornerRadius, 0.0f, 0.5f * std::min(area.width, area.height));
+    paintDistance(target, area, area, fill, [&](Vec2 p) {
+        const float d = roundedRectDistance(p, area, r);
+        return std::max(d, -d - thickness);  // inside the shape and within `thickness` of its edge
+    });
+}
+
 void paintCircle(Texture& target, Vec2 centre, float radius, const Fill& fill) {
     const Rect area = Rect::fromCenterSize(centre, {2 * radius, 2 * radius});
     paintDistance(target, area, area, fill, [&](Vec2 p) { return distance(p, centre) - radius; });

@@ -49,6 +49,9 @@ struct Fill {
 
 void paintRect(Texture& target, const Rect& area, const Fill& fill);
 void paintRoundedRect(Texture& target, const Rect& area, float cornerRadius, const Fill& fill);
+// The band `thickness` wide just inside a rounded rectangle's edge (a frame).
+void paintRoundedRectBorder(Texture& target, const Rect& area, float cornerRadius, float thickness,
+                            const Fill& fill);
 void paintCircle(Texture& target, Vec2 centre, float radius, const Fill& fill);
 void paintRing(Texture& target, Vec2 centre, float radius, float thickness, const Fill& fill);
 // A soft blob: opaque `color` at the centre fading smoothly to nothing at `radius`.

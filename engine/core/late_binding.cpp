@@ -13,4 +13,21 @@ bool callReflected(Component& component, std::string_view method) {
     return true;
 }
 
+std::optional<Json> reflectedJson(Component& component, std::string_view name) {
+    const FieldInfo* field = component.typeInfo().field(name);
+    if (!field || !field->get) return std::nullopt;
+    return field->get(component, ReflectContext{&component.scene()});
+}
+
+bool setReflectedJson(Component& component, std::string_view name, const Json& value) {
+    const FieldInfo* field = component.typeInfo().field(name);
+    if (!field || !field->set) return false;
+    try {
+        field->set(component, value, ReflectContext{&component.scene()});
+    } catch (const ReflectError&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace tb

@@ -7,6 +7,7 @@
 //
 //   if (Component* dice = liveInstance(scene, "GameManager")) callReflected(*dice, "destroydices");
 //   if (auto* sound = reflectedField<Handle<AudioSource>>(*coins, "dragCoinSound")) ...
+#include <optional>
 #include <string_view>
 #include <typeindex>
 
@@ -30,6 +31,26 @@ T* reflectedField(Component& component, std::string_view name) {
     const FieldInfo* field = component.typeInfo().field(name);
     if (!field || !field->address || field->type != std::type_index(typeid(T))) return nullptr;
     return static_cast<T*>(field->address(component));
+}
+
+// Any reflected field or property (a class's static flag is reflected as a
+// property) as JSON; nullopt when there is none.
+std::optional<Json> reflectedJson(Component& component, std::string_view name);
+// Writes a reflected field or property; false when there is none, it is
+// read-only or the value does not fit.
+bool setReflectedJson(Component& component, std::string_view name, const Json& value);
+
+// The same, typed: nullopt (or false) also when the value is not a T.
+template <class T>
+std::optional<T> reflectedValue(Component& component, std::string_view name) {
+    const std::optional<Json> json = reflectedJson(component, name);
+    T value{};
+    if (!json || !JsonCodec<T>::read(*json, value, ReflectContext{})) return std::nullopt;
+    return value;
+}
+template <class T>
+bool setReflectedValue(Component& component, std::string_view name, const T& value) {
+    return setReflectedJson(component, name, JsonCodec<T>::write(value, ReflectContext{}));
 }
 
 }  // namespace tb

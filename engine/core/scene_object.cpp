@@ -166,4 +166,10 @@ Component* SceneObject::getByTypeName(std::string_view typeName) const {
     return nullptr;
 }
 
+bool SceneObject::destroyPending() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->destroyPending_) return true;
+    return false;
+}
+
 }  // namespace tb

@@ -30,6 +30,8 @@ public:
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Destroyed at the end of this frame (itself or an ancestor).
+    bool destroyPending() const;
     // Runs awake/onEnable or onDisable below this object as it changes.
     void setActive(bool active);
 

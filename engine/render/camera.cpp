@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include "engine/core/scene_object.h"
+
 #include <cmath>
 
 #include "engine/core/scene.h"
@@ -24,6 +26,19 @@ void Camera::reflect(Reflection<Camera>& r) {
 }
 
 Camera* Camera::main(const Scene& scene) { return dynamic_cast<Camera*>(mainCamera(scene)); }
+
+Camera& Camera::addOrthographicMain(SceneObject& parent, Color background, float orthographicSize) {
+    SceneObject& object = parent.addChild("Main Camera");
+    object.setTag("MainCamera");
+    object.transform().setLocalPosition({0.0f, 0.0f, -10.0f});
+    Camera& camera = object.add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = orthographicSize;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = background;
+    camera.farClipPlane = 100.0f;
+    return camera;
+}
 
 bool Camera::fitMainCameraToWidth(const Scene& scene, float worldWidth) {
     Camera* camera = main(scene);

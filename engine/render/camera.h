@@ -36,6 +36,10 @@ public:
     // spans the screen's width (a board picture filling the phone across).
     // False, changing nothing, without a main camera, a screen or a width.
     static bool fitMainCameraToWidth(const Scene& scene, float worldWidth);
+    // A game's own flat camera: the child "Main Camera" of `parent`, tagged
+    // "MainCamera", orthographic, ten units in front of the parent looking
+    // along +Z and clearing to `background`.
+    static Camera& addOrthographicMain(SceneObject& parent, Color background, float orthographicSize = 5.0f);
 
     unsigned cullingMask() const override { return cullingMask_; }
     void setCullingMask(unsigned mask) { cullingMask_ = mask; }

@@ -8,15 +8,21 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/outlines.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
 #include "games/creative/bubblewrap/template.h"
+#include "games/creative/drawing/template.h"
 #include "games/creative/popit/template.h"
+#include "games/creative/slime/template.h"
+#include "games/puzzle/blocks/template.h"
+#include "games/puzzle/klondike/template.h"
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
 #include "hub/catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
+#include "services/internetcheckscript.h"
 
 namespace tb {
 namespace {
@@ -43,7 +49,7 @@ struct GameRow {
 constexpr std::array<GameRow, 50> kGames{{
     {1, "Bubble Bursting", 3, "circle", kFidget, bubbleBurstingTemplate},
     {2, "Rubik's Cube", 27, "square", kPuzzle, rubiksCubeTemplate},
-    {3, "Slime", 1, "drop", kFidget, nullptr},
+    {3, "Slime", 1, "drop", kFidget, slimeTemplate},
     {4, "Fidget Spinner", 4, "flower", kFidget, nullptr},
     {5, "Pop It", 0, "heart", kFidget, popItTemplate},
     {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
@@ -58,18 +64,18 @@ constexpr std::array<GameRow, 50> kGames{{
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
-    {18, "Klondike", 28, "heart", kPuzzle, nullptr},
+    {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},
     {20, "Crop Harvest", 37, "flower", kMachine, nullptr},
     {21, "Coin Search", 47, "circle", kMachine, nullptr},
-    {22, "Block Puzzle", 29, "square", kPuzzle, nullptr},
+    {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
     {25, "Shredder", 38, "fries", kMachine, nullptr},
     {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
     {27, "Magnets", 40, "moon", kMachine, nullptr},
     {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
-    {29, "Finger Painting", 18, "butterfly", kCreative, nullptr},
+    {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
@@ -92,6 +98,15 @@ constexpr std::array<GameRow, 50> kGames{{
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
     {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
 }};
+
+// Every game copy re-tests connectivity when it opens, so that the ad layer
+// sees a network that has come back since the last check.
+Template withConnectivityCheck(const Template& game) {
+    return Template(game.name(), [game](SceneObject& root) {
+        game.build(root);
+        root.addChild("internetcheckscript").add<internetcheckscript>();
+    });
+}
 
 // "Can Knock Down" -> "can_knock_down"; "Rubik's Cube" -> "rubiks_cube".
 std::string analyticsName(const char* title) {
@@ -118,8 +133,8 @@ std::vector<CatalogueEntry> makeCatalogue() {
         entry.menuPosition = row.menuPosition;
         entry.icon = "icon-" + std::to_string(row.number);
         const std::string templateName = "Game " + std::to_string(row.number) + " " + row.title;
-        entry.gameTemplate = row.make ? row.make(templateName)
-                                      : placeholderTemplate(templateName, row.title, entry.icon, row.tile);
+        entry.gameTemplate = withConnectivityCheck(
+            row.make ? row.make(templateName) : placeholderTemplate(templateName, row.title, entry.icon, row.tile));
         // Icons are drawn the first time something shows them.
         assets().defineTexture(entry.icon, [glyph = std::string(row.glyph), title = entry.title, tile = row.tile] {
             const Outline outline = outlineByName(glyph);

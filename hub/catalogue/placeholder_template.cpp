@@ -10,13 +10,7 @@ namespace tb {
 
 Template placeholderTemplate(std::string name, std::string title, std::string icon, Color tile) {
     return Template(std::move(name), [title = std::move(title), icon = std::move(icon), tile](SceneObject& root) {
-        SceneObject& cameraObject = root.addChild("Main Camera");
-        cameraObject.setTag("MainCamera");
-        cameraObject.transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-        Camera& camera = cameraObject.add<Camera>();
-        camera.orthographic = true;
-        camera.clearFlags = CameraClearFlags::SolidColor;
-        camera.backgroundColor = lerp(tile, Color{0.16f, 0.14f, 0.3f, 1.0f}, 0.4f);
+        Camera::addOrthographicMain(root, lerp(tile, Color{0.16f, 0.14f, 0.3f, 1.0f}, 0.4f));
 
         SceneObject& canvasObject = root.addChild("Canvas");
         canvasObject.add<Canvas>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "engine/core/late_binding.h"
 #include "engine/driver/driver.h"
 #include "hub/quelora_manager.h"
 #include "tests/support/temp_folder.h"
@@ -39,6 +40,25 @@ public:
         return path;
     }
     Json world() { return send({{"cmd", "world"}})["world"]; }
+
+    // The app opens on the splash; the start panel shows once the consent
+    // flow has answered: offline at once, online 7 s after consent is
+    // settled. Runs the start-up (offline: with the network unreachable from
+    // the first frame) until the start panel shows, for at most
+    // `limitSeconds`; true when it did. A scene without the consent flow gets
+    // the flow's answer from here.
+    bool runToStartPanel(bool online = true, double limitSeconds = 20.0) {
+        if (!online) send({{"cmd", "network"}, {"reachable", false}});
+        step();
+        if (!hasConsentFlow()) loader(online ? "callwithdelay" : "gotomainmenufromGDPR");
+        for (double t = 0.0; t < limitSeconds && !active("Canvas/StartPanel"); t += 0.25) seconds(0.25);
+        return active("Canvas/StartPanel");
+    }
+    bool hasConsentFlow() { return liveInstance(app_.scene(), "GDPRScript") != nullptr; }
+    // Calls one of the splash's entry points, as the consent flow does.
+    Json loader(const std::string& method) {
+        return send({{"cmd", "call"}, {"component", "loader"}, {"method", method}});
+    }
     Json events() { return send({{"cmd", "events"}})["events"]; }
 
     App& app() { return app_; }

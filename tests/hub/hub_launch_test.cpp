@@ -3,8 +3,13 @@
 // sound switch and the remote values read at start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
+#include "platform/ads/ad_sdk.h"
+#include "services/google_admob_controller.h"
+#include "services/internetcheckscript.h"
 #include "services/remote_values.h"
 #include "tests/hub/hub_fixture.h"
 
@@ -21,10 +26,16 @@ protected:
         const Json toasts = app.send({{"cmd", "platform"}})["platform"]["toasts"];
         return toasts.empty() ? "" : toasts.back().get<std::string>();
     }
-    // The ad controller sees the change in its next frame.
+    // A connectivity check starts after the change, as one placed in the app would.
     void network(bool reachable) {
         app.send({{"cmd", "network"}, {"reachable", reachable}});
+        app.app().scene().createObject("internetcheckscript").add<internetcheckscript>();
         app.step();
+    }
+    // Videos of that ad unit the ad SDK was asked to show.
+    long videoShows(const std::string& unit) {
+        const std::vector<std::string>& log = adSdk(app.app().scene()).log();
+        return std::count(log.begin(), log.end(), "rewarded.show " + unit);
     }
     test::TempFolder temp;
     test::HubApp app{temp.path()};
@@ -47,15 +58,15 @@ public:
 
 TEST_F(HubLaunchTest, ALaunchSpawnsTheCopyHidesTheMenuAndLogsTheGamesName) {
     app.step();
-    launch(3);
-    EXPECT_EQ(app.currentGame(), "Game 3 Slime(Clone)");
+    launch(6);
+    EXPECT_EQ(app.currentGame(), "Game 6 Paper Toss(Clone)");
     EXPECT_FALSE(app.active("Canvas/MenuPanel"));
     EXPECT_TRUE(app.active("Canvas/ControlPanel"));
     EXPECT_TRUE(app.active("Canvas/ControlPanel/RandomButton"));
-    EXPECT_EQ(app.hub("LaunchedGameNumber"), 3);
-    EXPECT_EQ(app.events().back(), "slime");
+    EXPECT_EQ(app.hub("LaunchedGameNumber"), 6);
+    EXPECT_EQ(app.events().back(), "paper_toss");
     const Json placeholder = app.send({{"cmd", "get"},
-                                       {"path", "Game 3 Slime(Clone)/Canvas/ComingSoon"},
+                                       {"path", "Game 6 Paper Toss(Clone)/Canvas/ComingSoon"},
                                        {"component", "Text"},
                                        {"field", "text"}});
     EXPECT_EQ(placeholder["value"], "coming soon");
@@ -150,9 +161,10 @@ TEST_F(HubLaunchTest, RandomNeverLaunchesTheLastGameIgnoresLocksAndPlaysAVideoEv
         EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton"));
     }
     EXPECT_TRUE(playedLocked);
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "GoogleAdMobController"}, {"field", "rewardedVideoRequests"}})["value"],
-              75);
-    EXPECT_EQ(app.hub("israndomclick"), true);
+    // Every second press asks for the general video: the first plays and the
+    // others cannot while it is on screen, each lowering the random flag.
+    EXPECT_EQ(videoShows(GoogleAdMobController::Instance->RewardedId), 75);
+    EXPECT_EQ(app.hub("israndomclick"), false);
     EXPECT_EQ(app.app().settings().getInt("Unlocked10"), 0);
     // Random launches leave the number and the position of the last launch by number alone.
     EXPECT_EQ(app.hub("LaunchedGameNumber"), 0);
@@ -164,8 +176,24 @@ TEST_F(HubLaunchTest, RandomNeverLaunchesTheLastGameIgnoresLocksAndPlaysAVideoEv
     EXPECT_EQ(app.events().size(), logged);
 }
 
-TEST_F(HubLaunchTest, ALockedGameAsksForAVideoOnlineAndOpensForGoodOnceRewarded) {
+TEST_F(HubLaunchTest, EveryGameCopyRetestsConnectivityWhenItOpens) {
+    app.send({{"cmd", "network"}, {"reachable", false}});
     app.step();
+    GoogleAdMobController::Instance->IsInternetAvailable = false;
+    launch(1);
+    EXPECT_FALSE(GoogleAdMobController::Instance->IsInternetAvailable);
+    app.call("BackFunction");
+    app.send({{"cmd", "network"}, {"reachable", true}});
+    app.step();
+    EXPECT_FALSE(GoogleAdMobController::Instance->IsInternetAvailable);  // nothing polls
+    launch(3);
+    app.step();
+    EXPECT_TRUE(app.find(app.currentGame() + "/internetcheckscript")["object"].is_object());
+    EXPECT_TRUE(GoogleAdMobController::Instance->IsInternetAvailable);
+}
+
+TEST_F(HubLaunchTest, ALockedGameAsksForAVideoOnlineAndOpensForGoodOnceRewarded) {
+    app.seconds(1.0);  // consent settled and the videos loaded
     EXPECT_TRUE(app.active("Canvas/MenuPanel/mainscrollwheel/Content/Page3/Icon10/Rwsymbol10"));
 
     network(false);
@@ -181,7 +209,7 @@ TEST_F(HubLaunchTest, ALockedGameAsksForAVideoOnlineAndOpensForGoodOnceRewarded)
     EXPECT_EQ(app.hub("InterstitialCounter"), 0);
     launch(20);
     EXPECT_EQ(app.hub("InterstitialCounter"), 0);  // never below 0 here
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "GoogleAdMobController"}, {"field", "gameLockVideoRequests"}})["value"], 2);
+    EXPECT_EQ(videoShows(GoogleAdMobController::Instance->RewardedId_gameunlock), 2);
 
     // A stray stored value other than 1 does not unlock.
     app.app().settings().setInt("Unlocked20", 2);
@@ -219,8 +247,8 @@ TEST_F(HubLaunchTest, RemoteLockListsReplaceTheScenesAndBadOnesKeepIt) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"[5,5,0,51,-3]", {5, 5, 0, 51, -3}},  // numbers with no symbol are skipped
-        {"[]", {}},
+        {"[5,5,0,51,-3]", {5, 5}},  // only game numbers lock anything
+        {"[]", {}},                 // every game unlocked
         {"not json", {}},          // kept from the case before
         {"[1.5]", {}},             // kept
         {"[99999999999]", {}},     // kept
@@ -301,15 +329,15 @@ TEST(HubStartTest, ASoundStoredAsTwoStartsMutedWithTheOffImage) {
 TEST(HubStartTest, TheMenuIntroPlaysOnceAndStopsAfterThreeSeconds) {
     test::TempFolder temp;
     test::HubApp app(temp.path());
-    app.step();
     const auto playing = [&] {
         return app.send({{"cmd", "get"}, {"path", "Canvas/MenuPanel/mainscrollwheel"}, {"component", "Animator"},
                          {"field", "enabled"}})["value"];
     };
+    ASSERT_TRUE(app.runToStartPanel(false));  // the offline hand-over plays it
+    EXPECT_EQ(playing(), true);
     EXPECT_EQ(app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}})["ok"], true);
     app.step();
     EXPECT_FALSE(app.active("Canvas/StartPanel"));
-    EXPECT_EQ(playing(), true);
     app.seconds(3.1);
     EXPECT_EQ(playing(), false);
     app.call("showgames");

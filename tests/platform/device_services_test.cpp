@@ -128,6 +128,30 @@ TEST(DeviceServices, ShareIsRecordedAndOnDesktopCopiedWithAToast) {
     EXPECT_TRUE(headless.toasts().empty());
 }
 
+TEST(DeviceServices, FileShareIsRecordedWithItsTextAndOnDesktopThePathIsCopied) {
+    const std::string path = "/data/D_12202026_031500.png";
+    DesktopRecord desktop;
+    DeviceServices device = onDesktop(desktop);
+    EXPECT_TRUE(device.shareFile(path, "My Drawing Via https://example.com/app", 5.0));
+    ASSERT_EQ(device.fileShares().size(), 1u);
+    EXPECT_EQ(device.fileShares()[0].path, path);
+    EXPECT_EQ(device.fileShares()[0].text, "My Drawing Via https://example.com/app");
+    EXPECT_EQ(desktop.clipboard, std::vector<std::string>{path});
+    EXPECT_EQ(device.visibleToast(5.0), "Copied to clipboard");
+    EXPECT_TRUE(device.shares().empty());
+
+    DesktopRecord broken;
+    broken.clipboardWorks = false;
+    DeviceServices noClipboard = onDesktop(broken);
+    EXPECT_FALSE(noClipboard.shareFile(path, "text", 5.0));
+    EXPECT_TRUE(noClipboard.toasts().empty());
+
+    DeviceServices headless;
+    EXPECT_FALSE(headless.shareFile(path, "text", 5.0));
+    EXPECT_EQ(headless.fileShares().size(), 1u);
+    EXPECT_TRUE(headless.toasts().empty());
+}
+
 TEST(DeviceServices, DesktopMemoryAndScreenSaverFollowTheDevice) {
     EXPECT_EQ(DeviceServices().deviceMemoryMB(), DeviceServices::kHeadlessMemoryMB);
     DesktopRecord unknown;  // reports 0 MB
@@ -148,6 +172,7 @@ TEST(DeviceServices, JsonReportsEverythingRecorded) {
     EXPECT_EQ(device.toJson(), (json{{"toasts", json::array()},
                                      {"urls", json::array()},
                                      {"shares", json::array()},
+                                     {"fileShares", json::array()},
                                      {"quitRequested", false},
                                      {"sleepTimeout", DeviceServices::kSleepSystemSetting},
                                      {"mipmapLimit", 0},
@@ -157,6 +182,7 @@ TEST(DeviceServices, JsonReportsEverythingRecorded) {
     device.openUrl("https://example.com");
     device.openUrl("file:///etc/passwd");
     device.share("link", 2.0);
+    device.shareFile("/data/a.png", "look", 3.0);
     device.requestQuit();
     device.setSleepTimeout(DeviceServices::kSleepNever);
     device.setMipmapLimit(2);
@@ -165,6 +191,7 @@ TEST(DeviceServices, JsonReportsEverythingRecorded) {
     EXPECT_EQ(device.toJson(), (json{{"toasts", {"one", "two"}},
                                      {"urls", {"https://example.com", "file:///etc/passwd"}},
                                      {"shares", {"link"}},
+                                     {"fileShares", {{{"path", "/data/a.png"}, {"text", "look"}}}},
                                      {"quitRequested", true},
                                      {"sleepTimeout", DeviceServices::kSleepNever},
                                      {"mipmapLimit", 2},

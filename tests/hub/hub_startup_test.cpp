@@ -1,0 +1,87 @@
+// The start-up as the app runs it: the splash from the first frame, the
+// hand-over to the start panel (7 s after settled consent, or at once
+// offline), then the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "hub/loader.h"
+#include "tests/hub/hub_fixture.h"
+
+namespace tb {
+namespace {
+
+class HubStartupTest : public ::testing::Test {
+protected:
+    bool introPlaying() {
+        return app.send({{"cmd", "get"}, {"path", "Canvas/MenuPanel/mainscrollwheel"}, {"component", "Animator"},
+                         {"field", "enabled"}})["value"] == true;
+    }
+    bool logged(const std::string& event) {
+        const Json events = app.events();
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+    test::TempFolder temp;
+    test::HubApp app{temp.path()};
+};
+
+TEST_F(HubStartupTest, OnlineTheSplashGivesWayToTheStartPanelSevenSecondsAfterConsent) {
+    app.step();
+    EXPECT_TRUE(app.active("loader/loadingpanel"));
+    EXPECT_FALSE(app.active("Canvas/StartPanel"));
+    EXPECT_EQ(app.send({{"cmd", "platform"}})["platform"]["sleepTimeout"], DeviceServices::kSleepNever);
+
+    // From the moment consent is settled, however long it took.
+    const auto handingOver = [] { return loader::instance && loader::instance->isInvoking("delayandchecksplashfunc"); };
+    if (!app.hasConsentFlow()) {
+        app.seconds(1.0);
+        app.loader("callwithdelay");
+    }
+    for (int frame = 0; frame < 1200 && !handingOver(); ++frame) app.step();
+    ASSERT_TRUE(handingOver());
+    app.seconds(6.9);
+    EXPECT_TRUE(app.active("loader"));
+    EXPECT_FALSE(app.active("Canvas/StartPanel"));
+    EXPECT_FALSE(logged("splash_screen"));
+    app.seconds(0.2);
+    EXPECT_FALSE(app.active("loader"));
+    EXPECT_TRUE(app.active("Canvas/StartPanel"));
+    EXPECT_TRUE(logged("splash_screen"));
+    EXPECT_FALSE(introPlaying());  // only the offline hand-over plays it
+
+    EXPECT_EQ(app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}})["ok"], true);
+    EXPECT_FALSE(app.active("Canvas/StartPanel"));
+    EXPECT_TRUE(app.active("Canvas/MenuPanel"));
+}
+
+TEST_F(HubStartupTest, OfflineTheStartPanelShowsAtOnceWithTheIntroAndNoSplashEvent) {
+    ASSERT_TRUE(app.runToStartPanel(false, 1.0));
+    EXPECT_FALSE(app.active("loader"));
+    EXPECT_TRUE(introPlaying());
+    app.seconds(8.0);
+    EXPECT_FALSE(logged("splash_screen"));
+}
+
+TEST_F(HubStartupTest, TheStartPanelTypesItsTaglineAndTheMenuSwipesPageByPage) {
+    ASSERT_TRUE(app.runToStartPanel());
+    const auto tagline = [&] {
+        return app.send({{"cmd", "get"}, {"path", "Canvas/StartPanel/Subtitle"}, {"component", "Text"},
+                         {"field", "text"}})["value"].get<std::string>();
+    };
+    EXPECT_LT(tagline().size(), 20u);  // still typing
+    app.seconds(3.0);
+    EXPECT_EQ(tagline(), "Fifty little toys to unwind with");
+
+    app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}});
+    app.step();
+    const std::string icon = "Canvas/MenuPanel/mainscrollwheel/Content/Page2";
+    const float before = app.find(icon)["object"]["position"][0].get<float>();
+    app.send({{"cmd", "swipe"}, {"from", {900, 1000}}, {"to", {300, 1000}}, {"seconds", 0.3}});
+    app.seconds(0.6);
+    EXPECT_TRUE(app.active("Canvas/MenuPanel/PageDots/Dot2/Current"));
+    EXPECT_FALSE(app.active("Canvas/MenuPanel/PageDots/Dot1/Current"));
+    EXPECT_NEAR(app.find(icon)["object"]["position"][0].get<float>(), before - 1080.0f, 0.5f);
+}
+
+}  // namespace
+}  // namespace tb
