@@ -106,8 +106,7 @@ Texture buttonPicture(const Design& d) {
 Texture selectedPicture() {
     constexpr int kSize = 160;
     Texture picture(kSize, kSize);
-    paintRoundedRect(picture, inset(kSize, 2), 40.0f, Color{1.0f, 1.0f, 1.0f, 1});
-    paintRoundedRect(picture, inset(kSize, 12), 30.0f, Color::clear());
+    paintRoundedRectBorder(picture, inset(kSize, 2), 38.0f, 10.0f, Color{1.0f, 1.0f, 1.0f, 1});
     picture.apply();
     return picture;
 }

@@ -30,16 +30,6 @@ constexpr float kBubbleRadius = 0.36f;
 constexpr float kButtonSize = 150.0f;
 constexpr float kButtonGap = 26.0f;
 
-void addCamera(SceneObject& root) {
-    SceneObject& object = root.addChild("Main Camera");
-    object.setTag("MainCamera");
-    object.transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    Camera& camera = object.add<Camera>();
-    camera.orthographic = true;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = Color{0.70f, 0.84f, 1.0f, 1};
-    camera.farClipPlane = 30.0f;
-}
 
 // One design's sheet: rows of bubbles offset like real bubble wrap.
 SceneObject& addSheet(SceneObject& sheets, int design) {
@@ -131,7 +121,7 @@ void addInterface(SceneObject& root, PopupManager& manager) {
 Template bubbleWrapTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineBubbleWrapAssets();
-        addCamera(root);
+        Camera::addOrthographicMain(root, Color{0.70f, 0.84f, 1.0f, 1});
 
         SceneObject& background = root.addChild("Background");
         background.transform().setLocalPosition({0.0f, 0.0f, 4.0f});

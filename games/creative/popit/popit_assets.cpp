@@ -119,8 +119,8 @@ Texture buttonPicture(const Outline& unit, Color colour) {
 
 Texture highlightPicture() {
     Texture picture(kButtonPixels, kButtonPixels);
-    paintRoundedRect(picture, {2, 2, kButtonPixels - 4.0f, kButtonPixels - 4.0f}, 40.0f, Color{1.0f, 0.55f, 0.75f, 1});
-    paintRoundedRect(picture, {12, 12, kButtonPixels - 24.0f, kButtonPixels - 24.0f}, 30.0f, Color::clear());
+    paintRoundedRectBorder(picture, {2, 2, kButtonPixels - 4.0f, kButtonPixels - 4.0f}, 38.0f, 10.0f,
+                           Color{1.0f, 0.45f, 0.70f, 1});
     picture.apply();
     return picture;
 }

@@ -46,16 +46,6 @@ std::shared_ptr<const AnimatorController> flipController() {
     return controller;
 }
 
-void addCamera(SceneObject& root) {
-    SceneObject& object = root.addChild("Main Camera");
-    object.setTag("MainCamera");
-    object.transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    Camera& camera = object.add<Camera>();
-    camera.orthographic = true;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = Color{0.99f, 0.90f, 0.90f, 1};
-    camera.farClipPlane = 40.0f;
-}
 
 void addBubble(SceneObject& bubbles, int number, Vec2 at, float radius, int band) {
     SceneObject& bubble = bubbles.addChild("Bubble " + std::to_string(number));
@@ -155,7 +145,7 @@ void addFlipButton(SceneObject& canvas) {
 Template popItTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         definePopItAssets();
-        addCamera(root);
+        Camera::addOrthographicMain(root, Color{0.99f, 0.90f, 0.90f, 1});
         SceneObject& table = root.addChild("Table");
         table.transform().setLocalPosition({0.0f, 0.0f, 5.0f});
         table.add<SpriteRenderer>(assets().sprite("popit-table")).sortingOrder = -20;

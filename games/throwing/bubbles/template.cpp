@@ -36,16 +36,6 @@ std::vector<Vec2> rinkWalls(Vec2 rinkSize) {
     return {{-side, top}, {-side, bottom}, {side, bottom}, {side, top}};
 }
 
-void addCamera(SceneObject& root) {
-    SceneObject& object = root.addChild("Main Camera");
-    object.setTag("MainCamera");
-    object.transform().setLocalPosition({0.0f, 0.0f, -10.0f});
-    Camera& camera = object.add<Camera>();
-    camera.orthographic = true;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = kRinkTopColor;
-    camera.farClipPlane = 50.0f;
-}
 
 SpriteRenderer& addRink(SceneObject& root) {
     SceneObject& object = root.addChild("Rink");
@@ -139,7 +129,7 @@ Template bubbleBurstEffectTemplate() {
 Template bubbleBurstingTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineBubbleAssets();
-        addCamera(root);
+        Camera::addOrthographicMain(root, kRinkTopColor);
         SpriteRenderer& rink = addRink(root);
 
         AudioSource& pop = root.add<AudioSource>(assets().sound("bubbles-pop"));

@@ -1,0 +1,240 @@
+#include "games/creative/drawing/drawing_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/handle_codec.h"
+#include "engine/core/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "games/creative/drawing/drawing_name.h"
+#include "games/creative/drawing/file_handler.h"
+#include "hub/quelora_manager.h"
+#include "hub/show_toast.h"
+#include "platform/analytics_log.h"
+#include "platform/settings_store.h"
+
+namespace tb {
+namespace {
+
+constexpr int kMaxCanvasSide = 8192;
+constexpr Vec3 kCursorRestingPlace{-46.0f, -67.0f, 0.0f};
+
+// Rounded to the nearest integer, halves to even; false beyond any canvas.
+bool roundedPixel(float v, int& out) {
+    if (!std::isfinite(v) || std::abs(v) > 1e9f) return false;
+    out = static_cast<int>(std::nearbyint(v));
+    return true;
+}
+
+}  // namespace
+
+void DrawingCanvas::reflect(Reflection<DrawingCanvas>& r) {
+    using D = DrawingCanvas;
+    r.field("filename", &D::filename);
+    r.field("entries", &D::entries);
+    r.field("isnew", &D::isnew);
+    r.field("Imagenumbertoedit", &D::Imagenumbertoedit);
+    r.field("imageCanvas", &D::imageCanvas);
+    r.field("eraseColor", &D::eraseColor);
+    r.property<D, std::string>("FILENAME", [](const D& d) { return drawingTimeStamp(d.FILENAME); });
+    r.field("drawingname", &D::drawingname);
+    r.field("mode", &D::mode);
+    r.field("drawingSize", &D::drawingSize);
+    r.field("drawingColor", &D::drawingColor);
+    r.field("pencilFrom", &D::pencilFrom);
+    r.field("pencilTo", &D::pencilTo);
+    r.field("drawPencil", &D::drawPencil);
+    r.field("chak", &D::chak);
+    r.field("colormarkers", &D::colormarkers);
+    r.field("parentobj", &D::parentobj);
+    r.field("imagetemplate", &D::imagetemplate);
+    r.field("DrawingsPanel", &D::DrawingsPanel);
+    r.field("nodrawing", &D::nodrawing);
+    r.field("Savepopup", &D::Savepopup);
+    r.field("EditOptionPopup", &D::EditOptionPopup);
+    r.field("EditoptionImage", &D::EditoptionImage);
+    r.field("cliked", &D::cliked);
+    r.field("frame", &D::frame);
+    r.property<D, std::vector<std::string>>("frames", [](const D& d) {
+        std::vector<std::string> names;
+        for (const auto& f : d.frames) names.push_back(f ? f->name : "");
+        return names;
+    });
+    r.field("selected", &D::selected);
+    r.field("framnum", &D::framnum);
+    r.field("pencilselect", &D::pencilselect);
+    r.field("shareLink", &D::shareLink);
+    r.field("dataFolder", &D::dataFolder);
+    r.field("thumbnailSize", &D::thumbnailSize);
+    r.property<D, std::vector<int>>("canvasSize", [](const D& d) {
+        return d.textureDrawingAux ? std::vector<int>{d.textureDrawingAux->Width, d.textureDrawingAux->Height}
+                                   : std::vector<int>{};
+    });
+    r.property<D, std::string>("drawingOnCanvas", [](const D& d) { return d.drawingOnCanvas_; });
+
+    r.method("TogglePencilWithSize", &D::TogglePencilWithSize);
+    r.method("ToggleEraserWithSize", &D::ToggleEraserWithSize);
+    r.method("SetColor", &D::SetColorText);
+    r.method("ChangeMarker", &D::ChangeMarker);
+    r.method("framesbutton", &D::framesbutton);
+    r.method("ClearCanvas", &D::ClearCanvas);
+    r.method("SaveToFile", &D::SaveToFile);
+    r.method("SaveasUpdate", &D::SaveasUpdate);
+    r.method("SaveAsNew", &D::SaveAsNew);
+    r.method("CloseSavepopup", &D::CloseSavepopup);
+    r.method("OpenDrawingpanel", &D::OpenDrawingpanel);
+    r.method("CloseDrawingpanel", &D::CloseDrawingpanel);
+    r.method("GetEditnumber", &D::GetEditnumber);
+    r.method("Edit", &D::Edit);
+    r.method("Delete", &D::Delete);
+    r.method("ShareDrawing", &D::ShareDrawing);
+    r.method("Close", &D::Close);
+    r.method("UpdateDrawingList", &D::UpdateDrawingList);
+    r.method("LoadClickedDrawing", &D::LoadClickedDrawing);
+}
+
+void DrawingCanvas::awake() {
+    instance = this;
+    if (!localTime) localTime = localNow;
+}
+
+void DrawingCanvas::start() { startRoutine(startUp()); }
+
+Routine DrawingCanvas::startUp() {
+    cliked = false;
+    framnum = 0;
+    if (frame && !frames.empty()) frame->sprite = frames[0];
+    instance = this;
+
+    entries = FileHandler::ReadListFromJSON(drawingsFolder(), filename);
+
+    Vec2 size{1.0f, 1.0f};
+    if (imageCanvas) size = RectTransform::of(imageCanvas->object()).size();
+    auto side = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, 1.0f, float(kMaxCanvasSide))) : 1; };
+    textureDrawingAux = std::make_unique<TextureDrawingAux>(side(size.x), side(size.y));
+    textureDrawingAux->Clear(eraseColor);
+    if (imageCanvas) imageCanvas->sprite = Sprite::fromTexture(textureDrawingAux->texture());
+
+    co_await nextFrame();
+    isnew = true;
+}
+
+void DrawingCanvas::onDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void DrawingCanvas::update() {
+    if (!drawPencil) return;
+    drawPencil = false;
+    if (!textureDrawingAux) return;
+    textureDrawingAux->DrawPencil(pencilFrom, pencilTo, drawingSize, brushColour(), mode == Mode::Eraser);
+    moveCursor(pointerScreen_);
+}
+
+Color32 DrawingCanvas::brushColour() const { return toColor32(mode == Mode::Eraser ? eraseColor : drawingColor); }
+
+bool DrawingCanvas::toCanvasPixels(Vec2 screen, Vec2& out) const {
+    if (!imageCanvas) return false;
+    const RectTransform& rect = RectTransform::of(imageCanvas->object());
+    const Vec2 local = rect.screenToLocal(screen);
+    const Vec2 size = rect.size();
+    const Vec2 pixels{local.x + rect.pivot.x * size.x, local.y + rect.pivot.y * size.y};
+    if (!std::isfinite(pixels.x) || !std::isfinite(pixels.y)) return false;
+    out = pixels;
+    return true;
+}
+
+void DrawingCanvas::moveCursor(Vec2 screen) {
+    if (!chak) return;
+    chak->object().setActive(true);
+    chak->object().transform().setPosition({std::nearbyint(screen.x), std::nearbyint(screen.y), 0.0f});
+}
+
+void DrawingCanvas::onPointerPress(const PointerEventData& event) {
+    moveCursor(event.position);
+    pointerScreen_ = event.position;
+    firstDragOfPress_ = true;
+    Vec2 p;
+    int x = 0, y = 0;
+    if (!textureDrawingAux || !toCanvasPixels(event.position, p) || !roundedPixel(p.x, x) || !roundedPixel(p.y, y))
+        return;
+    textureDrawingAux->DrawCircleFill(x, y, drawingSize, brushColour(), mode == Mode::Eraser);
+    cliked = true;
+}
+
+void DrawingCanvas::onPointerRelease(const PointerEventData&) {}
+
+void DrawingCanvas::onDrag(const PointerEventData& event) {
+    if (mode == Mode::Sticker) return;
+    // The first drag of a press starts where the finger went down, so the
+    // stretch the finger covered before the drag began is painted too.
+    const Vec2 previousScreen = firstDragOfPress_ ? event.pressPosition : event.position - event.delta;
+    firstDragOfPress_ = false;
+    Vec2 current, previous;
+    if (!toCanvasPixels(event.position, current) || !toCanvasPixels(previousScreen, previous)) return;
+    pencilFrom = previous;
+    pencilTo = current;
+    drawPencil = true;
+    pointerScreen_ = event.position;
+}
+
+void DrawingCanvas::TogglePencilWithSize(int size) {
+    mode = Mode::Pencil;
+    drawingSize = size;
+}
+
+void DrawingCanvas::ToggleEraserWithSize(int size) {
+    mode = Mode::Eraser;
+    drawingSize = size;
+}
+
+void DrawingCanvas::SetColor(Color colour) { drawingColor = colour; }
+
+void DrawingCanvas::SetColorText(std::string hex) {
+    if (std::optional<Color> colour = fromHex(hex)) SetColor(*colour);
+}
+
+void DrawingCanvas::ChangeMarker(int index) {
+    for (std::size_t i = 0; i < colormarkers.size(); ++i) setShown(colormarkers[i], static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < pencilselect.size(); ++i) setShown(pencilselect[i], static_cast<int>(i) == index);
+}
+
+void DrawingCanvas::framesbutton(int index) {
+    framnum = index;
+    logEvent("gdrawing_btn_frame" + std::to_string(index + 1));
+    for (std::size_t i = 0; i < selected.size(); ++i) setShown(selected[i], static_cast<int>(i) == index);
+    if (frame && index >= 0 && index < static_cast<int>(frames.size())) frame->sprite = frames[static_cast<std::size_t>(index)];
+}
+
+void DrawingCanvas::ClearCanvas() {
+    if (textureDrawingAux) textureDrawingAux->Clear(eraseColor);
+    logEvent("clicked_restart_drawing");
+    isnew = true;
+    cliked = false;
+    drawingOnCanvas_.clear();
+    if (chak) chak->object().transform().setLocalPosition(kCursorRestingPlace);
+}
+
+std::filesystem::path DrawingCanvas::drawingsFolder() const {
+    if (!dataFolder.empty()) return dataFolder;
+    if (const auto* store = dynamic_cast<const FileSettingsStore*>(services().settings))
+        if (!store->filePath().empty()) return store->filePath().parent_path();
+    return {};
+}
+
+void DrawingCanvas::toast(const std::string& text) const { ShowToast::showToastMessage(text); }
+
+void DrawingCanvas::logEvent(const std::string& name) const {
+    if (AnalyticsSink* analytics = services().analytics) analytics->logEvent(name);
+}
+
+void DrawingCanvas::showControlPanel(bool shown) const {
+    if (QueloraManager* hub = QueloraManager::instance) setShown(hub->ControlPanel, shown);
+}
+
+void DrawingCanvas::setShown(const Handle<SceneObject>& object, bool shown) {
+    if (SceneObject* o = object.get()) o->setActive(shown);
+}
+
+}  // namespace tb

@@ -1,0 +1,154 @@
+// The gallery: thumbnails of the saved drawings, each opening an options
+// popup to put the drawing back on the canvas, delete it or share it.
+// Thumbnails are decoded small and live only while the gallery is open.
+#include <cmath>
+#include <system_error>
+
+#include "common/pixel_canvas/pixel_canvas.h"
+#include "engine/core/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "games/creative/drawing/drawing_button.h"
+#include "games/creative/drawing/drawing_canvas.h"
+#include "games/creative/drawing/file_handler.h"
+#include "platform/device_services.h"
+#include "platform/log.h"
+
+namespace tb {
+namespace {
+
+// Pictures larger than this are not decoded at all (a full-size one is a
+// quarter of this on a side).
+constexpr int kMaxPictureSide = 4096;
+constexpr std::size_t kMaxPictureBytes = 64u << 20;
+constexpr float kGalleryRowHeight = 240.0f;
+constexpr int kGalleryColumns = 3;
+
+}  // namespace
+
+std::shared_ptr<Sprite> DrawingCanvas::LoadSprite(const std::filesystem::path& path) const {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return nullptr;
+    std::string error;
+    std::unique_ptr<Texture> picture = loadPicture(path, kMaxPictureSide, kMaxPictureBytes, &error);
+    if (!picture) {
+        logWarning("drawings: cannot show " + path.filename().string() + ": " + error);
+        return nullptr;
+    }
+    std::shared_ptr<Texture> small = shrunkToFit(*picture, thumbnailSize);
+    small->name = path.filename().string();
+    return Sprite::fromTexture(std::move(small));
+}
+
+void DrawingCanvas::OpenDrawingpanel() {
+    setShown(DrawingsPanel, true);
+    showControlPanel(false);
+    UpdateDrawingList();
+    logEvent("drawing_btn_opendrawingpanel_clicked");
+}
+
+void DrawingCanvas::UpdateDrawingList() {
+    destroyThumbnails();  // a second call shows the list once, not twice
+    const int n = static_cast<int>(entries.size());
+    if (n > 4 && parentobj)
+        parentobj->sizeDelta = {0.0f, std::ceil(static_cast<float>(n) / kGalleryColumns) * kGalleryRowHeight};
+    const std::filesystem::path folder = drawingsFolder();
+    for (int i = 0; i < n && imagetemplate && parentobj; ++i) {
+        SceneObject& thumbnail = scene().spawn(imagetemplate, Vec3{}, Quat{}, &parentobj->object());
+        if (auto* image = thumbnail.get<Image>())
+            image->sprite = LoadSprite(FileHandler::GetPath(folder, entries[static_cast<std::size_t>(i)].DrawingName));
+        thumbnail.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+        if (auto* button = thumbnail.getInChildren<DrawingButton>(true)) button->buttonno = i;
+    }
+    setShown(nodrawing, n == 0);
+}
+
+void DrawingCanvas::destroyThumbnails() {
+    if (!parentobj) return;
+    for (const auto& child : parentobj->object().children())
+        scene().destroy(*child);
+}
+
+void DrawingCanvas::CloseDrawingpanel() {
+    setShown(DrawingsPanel, false);
+    showControlPanel(true);
+    destroyThumbnails();
+    if (EditoptionImage) EditoptionImage->sprite.reset();
+}
+
+void DrawingCanvas::GetEditnumber(int index) {
+    if (!validIndex(index)) return;
+    Imagenumbertoedit = index;
+    if (EditoptionImage)
+        EditoptionImage->sprite =
+            LoadSprite(FileHandler::GetPath(drawingsFolder(), entries[static_cast<std::size_t>(index)].DrawingName));
+    setShown(EditOptionPopup, true);
+}
+
+void DrawingCanvas::Edit() {
+    if (!LoadClickedDrawing(Imagenumbertoedit)) return;  // unreadable: the popup stays open
+    setShown(EditOptionPopup, false);
+}
+
+bool DrawingCanvas::LoadClickedDrawing(int index) {
+    if (!validIndex(index) || !textureDrawingAux) return false;
+    const std::string name = entries[static_cast<std::size_t>(index)].DrawingName;
+    const std::filesystem::path path = FileHandler::GetPath(drawingsFolder(), name);
+    std::string error;
+    std::unique_ptr<Texture> picture =
+        path.empty() ? nullptr : loadPicture(path, kMaxPictureSide, kMaxPictureBytes, &error);
+    if (!picture) {
+        logWarning("drawings: cannot open " + name + ": " + error);
+        return false;
+    }
+    const int w = picture->width(), h = picture->height();
+    textureDrawingAux->DrawTexture(textureDrawingAux->Width / 2 - w / 2, textureDrawingAux->Height / 2 - h / 2,
+                                   *picture);
+    drawingOnCanvas_ = name;
+    CloseDrawingpanel();
+    return true;
+}
+
+void DrawingCanvas::Delete() {
+    if (!validIndex(Imagenumbertoedit)) return;
+    const std::string name = entries[static_cast<std::size_t>(Imagenumbertoedit)].DrawingName;
+    const std::filesystem::path path = FileHandler::GetPath(drawingsFolder(), name);
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::exists(path, ec) && !std::filesystem::remove(path, ec)) {
+        logError("drawings: cannot delete " + name + ": " + ec.message());
+        toast("Could not delete the drawing.");
+        return;
+    }
+    // Also when the file was already gone: an entry without a picture would stay for ever.
+    entries.erase(entries.begin() + Imagenumbertoedit);
+    saveList(entries);
+    if (drawingOnCanvas_ == name) drawingOnCanvas_.clear();
+    UpdateDrawingList();
+    setShown(EditOptionPopup, false);
+    if (EditoptionImage) EditoptionImage->sprite.reset();
+    toast("Drawing Deleted!");
+}
+
+void DrawingCanvas::ShareDrawing() {
+    if (!validIndex(Imagenumbertoedit)) return;
+    const std::filesystem::path path =
+        FileHandler::GetPath(drawingsFolder(), entries[static_cast<std::size_t>(Imagenumbertoedit)].DrawingName);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) {
+        toast("Could not share the drawing.");
+        return;
+    }
+    DeviceServices* device = services().device;
+    if (!device) return;
+    const bool copied = device->shareFile(path.string(), "My Drawing Via " + shareLink,
+                                          scene().clock().unscaledTimeAsDouble());
+    logInfo(std::string("Share result: ") + (copied ? "Shared" : "Recorded") +
+            ", selected app: " + (copied ? "clipboard" : "none"));
+}
+
+void DrawingCanvas::Close() {
+    setShown(EditOptionPopup, false);
+    if (EditoptionImage) EditoptionImage->sprite.reset();
+}
+
+}  // namespace tb

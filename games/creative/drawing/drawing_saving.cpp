@@ -1,0 +1,102 @@
+// Saving drawings: a new file per "save as new", the drawing on the canvas
+// replaced by "update". A save that cannot be written counts nothing, lists
+// nothing and says so.
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/scene.h"
+#include "games/creative/drawing/drawing_canvas.h"
+#include "games/creative/drawing/drawing_name.h"
+#include "games/creative/drawing/file_handler.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kNotSaved = "Could not save the drawing.";
+
+}  // namespace
+
+bool DrawingCanvas::saveList(const std::vector<InputEntry>& list) {
+    std::string error;
+    if (FileHandler::SaveToJSON(list, drawingsFolder(), filename, error)) return true;
+    logError("drawings: cannot write the list " + filename + ": " + error);
+    return false;
+}
+
+bool DrawingCanvas::saveNewFile() {
+    const std::filesystem::path folder = drawingsFolder();
+    if (folder.empty() || !textureDrawingAux) {
+        logError("drawings: no data folder to save in");
+        return false;
+    }
+    FILENAME = localTime ? localTime() : localNow();
+    const std::string name = uniqueDrawingName(drawingFileName(FILENAME), [&](const std::string& candidate) {
+        std::error_code ec;
+        return std::filesystem::exists(folder / candidate, ec) ||
+               std::any_of(entries.begin(), entries.end(), [&](const InputEntry& e) { return e.DrawingName == candidate; });
+    });
+    std::string error;
+    if (!textureDrawingAux->SaveToFile(folder / name, &error)) {
+        logError("drawings: cannot write " + name + ": " + error);
+        return false;
+    }
+    SettingsStore* settings = services().settings;
+    const int number = (settings ? settings->getInt("dno") : 0) + 1;
+    std::vector<InputEntry> listed = entries;
+    listed.emplace_back(name, number);
+    if (!saveList(listed)) {
+        std::error_code ec;
+        std::filesystem::remove(folder / name, ec);  // unlisted, it would only take space
+        return false;
+    }
+    entries = std::move(listed);
+    drawingname = name;
+    drawingOnCanvas_ = name;
+    if (settings) {
+        settings->setInt("dno", number);
+        settings->setString("lastone", name);
+    }
+    isnew = false;
+    return true;
+}
+
+void DrawingCanvas::SaveToFile() {
+    if (!cliked) return;
+    if (isnew)
+        toast(saveNewFile() ? "Drawing Saved!" : kNotSaved);
+    else
+        setShown(Savepopup, true);
+    logEvent("drawing_btn_save_clicked");
+}
+
+void DrawingCanvas::SaveasUpdate() {
+    setShown(Savepopup, false);
+    const bool listed = std::any_of(entries.begin(), entries.end(),
+                                    [&](const InputEntry& e) { return e.DrawingName == drawingOnCanvas_; });
+    const std::filesystem::path path = FileHandler::GetPath(drawingsFolder(), drawingOnCanvas_);
+    if (!listed || path.empty() || !textureDrawingAux) {
+        // The drawing it came from is gone: keep this one as a new drawing rather than lose it.
+        toast(saveNewFile() ? "Drawing Saved as new!" : kNotSaved);
+        return;
+    }
+    drawingname = drawingOnCanvas_;
+    std::string error;
+    if (!textureDrawingAux->SaveToFile(path, &error)) {
+        logError("drawings: cannot update " + drawingname + ": " + error);
+        toast(kNotSaved);
+        return;
+    }
+    toast("Drawing Updated!");
+}
+
+void DrawingCanvas::SaveAsNew() {
+    const bool saved = saveNewFile();
+    setShown(Savepopup, false);
+    toast(saved ? "Drawing Saved as new!" : kNotSaved);
+}
+
+void DrawingCanvas::CloseSavepopup() { setShown(Savepopup, false); }
+
+}  // namespace tb

@@ -1,0 +1,67 @@
+#pragma once
+// One playing card on the patience table: its value and suit (set in its
+// template), the side it shows, the pile it belongs to and its draw order.
+// The card object carries a sprite renderer and a box collider. What a card
+// may do is decided by the table model the manager holds; the card shows it.
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/math/vec.h"
+#include "engine/physics2d/colliders2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/puzzle/klondike/card_end_drag_target.h"
+#include "games/puzzle/klondike/card_kinds.h"
+
+namespace tb {
+
+class Card : public Behaviour, public ICardEndDragTarget {
+public:
+    int value = 1;                          // 1 (ace) to 13 (king)
+    CardType type = CardType::None;
+    CardColor Color = CardColor::Black;     // from the suit when the card is created
+    CardSide CurrentlyShowingSide = CardSide::Front;
+    std::shared_ptr<Sprite> sprite;         // the face, read from the renderer when created
+    Vec3 positionOnStartDrag;               // world position when the current drag began
+
+    static void reflect(Reflection<Card>& r);
+
+    // Derives the colour and remembers the face picture.
+    void awake() override;
+
+    // The pile the card belongs to; none before the deal.
+    tb::CardPile* CardPile() override;
+    // As a drop target: the rules of this card's pile for `cardToPutOn` laid on it.
+    bool CardCanBePutOnHere(Card& cardToPutOn) override;
+
+    // Shows the table's card back or the card's own face.
+    void ShowSide(CardSide side);
+    // Whether its pile lets it be dragged.
+    bool IsDragable();
+    // To another pile with the cards lying on it, with the place sound;
+    // the end check follows when asked (moves made by a drop).
+    void Move(tb::CardPile& newCardPile, bool checkForAutoComplete);
+
+    // The renderer's draw order: higher is drawn on top.
+    int SortingOrder() const;
+    void setSortingOrder(int order);
+
+    SpriteRenderer* renderer() const { return renderer_.get(); }
+    BoxCollider2D* boxCollider() const { return collider_.get(); }
+    // The card's number on the table model (-1 before the manager spawned it).
+    int tableIndex() const { return tableIndex_; }
+
+private:
+    friend class GameManagerSolitaire;
+    friend class CardPile;
+
+    void showPicture();
+
+    Handle<tb::CardPile> cardPile_;
+    Handle<SpriteRenderer> renderer_;
+    Handle<BoxCollider2D> collider_;
+    int tableIndex_ = -1;
+};
+
+}  // namespace tb

@@ -1,0 +1,154 @@
+#include "games/puzzle/klondike/game_manager_solitaire.h"
+
+#include "engine/core/handle_codec.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "games/puzzle/klondike/closed_draw_pile.h"
+#include "games/puzzle/klondike/discard_pile.h"
+#include "games/puzzle/klondike/main_pile.h"
+#include "games/puzzle/klondike/mouse_drag_manager.h"
+#include "games/puzzle/klondike/open_draw_pile.h"
+
+namespace tb {
+
+void GameManagerSolitaire::reflect(Reflection<GameManagerSolitaire>& r) {
+    using G = GameManagerSolitaire;
+    r.field("cardTemplates", &G::cardTemplates);
+    r.field("cardInstances", &G::cardInstances);
+    r.field("cardOffset", &G::cardOffset);
+    r.property<G, std::string>("cardBack", [](const G& g) { return g.cardBack ? g.cardBack->name : std::string(); });
+    r.field("testMode", &G::testMode);
+    r.field("mainPiles", &G::mainPiles);
+    r.field("discardPiles", &G::discardPiles);
+    r.field("closedDrawPile", &G::closedDrawPile);
+    r.field("openDrawPile", &G::openDrawPile);
+    r.field("IsAutoCompleting", &G::IsAutoCompleting);
+    r.field("ScreenAdjuster", &G::ScreenAdjuster);
+    r.field("mycam", &G::mycam);
+    r.field("partic", &G::partic);
+    r.field("click", &G::click);
+    r.field("place", &G::place);
+    r.method("CheckIfFinishedOrReadyForAutoComplete", &G::CheckIfFinishedOrReadyForAutoComplete);
+    r.method("OnGameEnd", &G::OnGameEnd);
+    r.method("againStart", &G::againStart);
+}
+
+void GameManagerSolitaire::awake() {
+    Instance = this;
+    fitCamera();
+    MainPile::allMainPiles.clear();
+    DiscardPile::allDiscardPiles.clear();
+}
+
+void GameManagerSolitaire::fitCamera() {
+    Camera* camera = mycam.get();
+    const Screen& screen = scene().screen();
+    if (!camera || !ScreenAdjuster || screen.width <= 0 || screen.height <= 0) return;
+    const float halfWidth = ScreenAdjuster->worldBounds().extents.x;
+    camera->orthographicSize = halfWidth * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+}
+
+void GameManagerSolitaire::start() {
+    spawnCards();
+    deal();
+}
+
+void GameManagerSolitaire::spawnCards() {
+    cardInstances.clear();
+    table_ = PatienceTable();
+    for (const Template& tmpl : cardTemplates) {
+        SceneObject& copy = scene().spawn(tmpl, transform().position(), Quat{}, &object());
+        Card* card = copy.get<Card>();
+        if (!card) {
+            scene().destroy(copy);
+            continue;
+        }
+        card->tableIndex_ = table_.addCard(card->value, card->type);
+        cardInstances.push_back(card);
+    }
+}
+
+void GameManagerSolitaire::deal() {
+    // Bind every pile to its pile of the model.
+    for (std::size_t i = 0; i < mainPiles.size() && i < PatienceTable::kTableauPiles; ++i)
+        if (MainPile* pile = mainPiles[i].get()) pile->tablePile_ = PatienceTable::tableauPile(static_cast<int>(i));
+    for (std::size_t i = 0; i < discardPiles.size() && i < PatienceTable::kFoundations; ++i)
+        if (DiscardPile* pile = discardPiles[i].get())
+            pile->tablePile_ = PatienceTable::foundationPile(static_cast<int>(i));
+    if (closedDrawPile) closedDrawPile->tablePile_ = PatienceTable::kStock;
+    if (openDrawPile) openDrawPile->tablePile_ = PatienceTable::kWaste;
+
+    table_.deal(testMode, [](int a, int b) { return random().range(a, b); });
+    // The test layout places its cards one by one, which closes the drop
+    // areas of the piles it fills; the real deal leaves them as they are.
+    layOutTable(testMode);
+}
+
+void GameManagerSolitaire::update() {
+    if (!autoCompletion_.running() || scene().clock().frameCount() == autoCompleteStartFrame_) return;
+    for (const AutoCompleteStep& step : autoCompletion_.advance(table_, deltaTime())) autoCompleteStepTaken(step);
+}
+
+Card* GameManagerSolitaire::FindCard(CardType type, int value) const {
+    for (const Handle<Card>& card : cardInstances)
+        if (card && card->type == type && card->value == value) return card.get();
+    return nullptr;
+}
+
+Card* GameManagerSolitaire::cardAt(int tableIndex) const {
+    if (tableIndex < 0 || tableIndex >= static_cast<int>(cardInstances.size())) return nullptr;
+    return cardInstances[static_cast<std::size_t>(tableIndex)].get();
+}
+
+void GameManagerSolitaire::CheckIfFinishedOrReadyForAutoComplete() {
+    switch (table_.endCheck()) {
+        case EndCheck::Finished: OnGameEnd(); break;
+        case EndCheck::ReadyForAutoComplete:
+            if (autoCompletion_.running()) break;
+            if (MouseDragManager* drag = MouseDragManager::instance.get()) drag->draggingEnabled = false;
+            IsAutoCompleting = true;
+            autoCompleteStartFrame_ = scene().clock().frameCount();
+            autoCompleteStepTaken(autoCompletion_.start(table_));
+            break;
+        case EndCheck::Playing: break;
+    }
+}
+
+void GameManagerSolitaire::autoCompleteStepTaken(const AutoCompleteStep& step) {
+    switch (step.kind) {
+        case AutoCompleteStep::Kind::Moved: cardsMoved(); break;
+        case AutoCompleteStep::Kind::Won:
+            IsAutoCompleting = false;
+            OnGameEnd();
+            break;
+        case AutoCompleteStep::Kind::Stuck:
+            // The card needed is not free: give the table back to the player
+            // rather than wait for it with dragging off.
+            IsAutoCompleting = false;
+            if (MouseDragManager* drag = MouseDragManager::instance.get()) drag->draggingEnabled = true;
+            break;
+    }
+}
+
+void GameManagerSolitaire::OnGameEnd() {
+    if (SceneObject* celebration = partic.get()) celebration->setActive(true);
+}
+
+void GameManagerSolitaire::againStart() {}
+
+void GameManagerSolitaire::cardsMoved() {
+    if (AudioSource* sound = place.get()) sound->play();
+    layOutTable();
+}
+
+void GameManagerSolitaire::layOutTable(bool touchDropAreas) {
+    auto show = [&](tb::CardPile* pile) {
+        if (pile) pile->showTable(table_, cardInstances, cardOffset, touchDropAreas);
+    };
+    for (const Handle<MainPile>& pile : mainPiles) show(pile.get());
+    for (const Handle<DiscardPile>& pile : discardPiles) show(pile.get());
+    show(closedDrawPile.get());
+    show(openDrawPile.get());
+}
+
+}  // namespace tb

@@ -1,0 +1,98 @@
+#include "games/puzzle/klondike/mouse_drag_manager.h"
+
+#include <cstdio>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/handle_codec.h"
+#include "engine/core/scene.h"
+#include "engine/physics2d/colliders2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "games/puzzle/klondike/card_pile.h"
+#include "games/puzzle/klondike/extension_methods_generic.h"
+#include "games/puzzle/klondike/game_manager_solitaire.h"
+
+namespace tb {
+
+void MouseDragManager::reflect(Reflection<MouseDragManager>& r) {
+    using M = MouseDragManager;
+    r.field("mainCamera", &M::mainCamera);
+    r.field("currentlyDraggedCard", &M::currentlyDraggedCard);
+    r.field("positionLastFrame", &M::positionLastFrame);
+    r.field("cardLayerMask", &M::cardLayerMask);
+    r.field("debugMode", &M::debugMode);
+    r.field("draggingEnabled", &M::draggingEnabled);
+}
+
+void MouseDragManager::awake() { instance = this; }
+
+void MouseDragManager::start() { mainCamera = Camera::main(scene()); }
+
+Vec2 MouseDragManager::pointerWorldPosition() const {
+    const Camera* camera = mainCamera.get();
+    if (!camera) return positionLastFrame;
+    const Vec2 screen = input().mousePosition();
+    const Vec3 world = camera->screenToWorldPoint({screen.x, screen.y, 0.0f});
+    return {world.x, world.y};
+}
+
+void MouseDragManager::update() {
+    if (!draggingEnabled) return;
+    const Vec2 pointer = pointerWorldPosition();
+    Card* dragged = currentlyDraggedCard.get();
+    if (input().getMouseButtonDown(0)) {
+        if (GameManagerSolitaire* table = GameManagerSolitaire::Instance.get())
+            if (AudioSource* sound = table->click.get()) sound->play();
+        pickUpCardAt(pointer);
+    } else if (input().getMouseButton(0) && dragged && sqrLength(pointer - positionLastFrame) >= 1e-10f) {
+        if (debugMode) std::printf("Drag is continuing on %s\n", dragged->object().name().c_str());
+        const Vec2 change = pointer - positionLastFrame;
+        Transform& t = dragged->transform();
+        t.setPosition(t.position() + Vec3{change.x, change.y, 0.0f});
+    } else if (input().getMouseButtonUp(0) && dragged) {
+        if (debugMode) std::printf("Drag is ending on %s\n", dragged->object().name().c_str());
+        drop(*dragged);
+        currentlyDraggedCard = nullptr;
+    }
+    positionLastFrame = pointer;
+}
+
+void MouseDragManager::pickUpCardAt(Vec2 point) {
+    Card* best = nullptr;
+    for (Collider2D* collider : Physics2D::overlapPointAll(scene(), point, cardLayerMask)) {
+        Card* card = collider->object().get<Card>();
+        if (card && card->IsDragable() && (!best || card->SortingOrder() > best->SortingOrder())) best = card;
+    }
+    if (!best || currentlyDraggedCard) return;
+    currentlyDraggedCard = best;
+    best->positionOnStartDrag = best->transform().position();
+    liftDrawOrder(*best, kDragOrderLift);
+}
+
+void MouseDragManager::drop(Card& card) {
+    BoxCollider2D* area = card.boxCollider();
+    std::vector<Collider2D*> touching;
+    if (area) touching = Physics2D::overlapCollider(*area, Physics2D::kAllLayers);
+    ExtensionMethods_Generic::ColliderMap<ICardEndDragTarget> targets;
+    if (ExtensionMethods_Generic::ContainsComponent(touching, targets)) {
+        for (std::size_t i = targets.size(); i-- > 0;)
+            if (!targets[i].second->CardCanBePutOnHere(card)) targets.erase(targets.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const Vec3 at = card.transform().position();
+    if (ICardEndDragTarget* target = ExtensionMethods_Generic::GetClosest(targets, {at.x, at.y})) {
+        if (tb::CardPile* pile = target->CardPile()) {
+            card.Move(*pile, true);
+            return;
+        }
+    }
+    card.transform().setPosition(card.positionOnStartDrag);
+    liftDrawOrder(card, -kDragOrderLift);
+}
+
+void MouseDragManager::liftDrawOrder(Card& card, int by) {
+    card.setSortingOrder(card.SortingOrder() + by);
+    std::vector<Card*> run;
+    if (ExtensionMethods_Generic::TryGetComponentsInChildrenExcludingSelf(card.transform(), run))
+        for (Card* carried : run) carried->setSortingOrder(carried->SortingOrder() + by);
+}
+
+}  // namespace tb
