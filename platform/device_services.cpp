@@ -65,9 +65,21 @@ bool DeviceServices::openUrl(std::string url) {
     return true;
 }
 
+bool DeviceServices::copyWithToast(const std::string& text, double now) {
+    static const std::string copied = "Copied to clipboard";
+    if (!effects_ || !effects_->copyToClipboard(text)) return false;
+    showToast(copied, now);
+    return true;
+}
+
 void DeviceServices::share(std::string text, double now) {
     shares_.push_back(text);
-    if (effects_ && effects_->copyToClipboard(text)) showToast("Copied to clipboard", now);
+    copyWithToast(text, now);
+}
+
+bool DeviceServices::shareFile(std::string path, std::string text, double now) {
+    fileShares_.push_back({path, std::move(text)});
+    return copyWithToast(path, now);
 }
 
 void DeviceServices::setSleepTimeout(int timeout) {
@@ -76,10 +88,13 @@ void DeviceServices::setSleepTimeout(int timeout) {
 }
 
 nlohmann::json DeviceServices::toJson() const {
+    nlohmann::json fileShares = nlohmann::json::array();
+    for (const FileShare& f : fileShares_) fileShares.push_back({{"path", f.path}, {"text", f.text}});
     return {
         {"toasts", toasts_},
         {"urls", urls_},
         {"shares", shares_},
+        {"fileShares", fileShares},
         {"quitRequested", quitRequested_},
         {"sleepTimeout", sleepTimeout_},
         {"mipmapLimit", mipmapLimit_},

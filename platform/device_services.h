@@ -45,6 +45,16 @@ public:
     void share(std::string text, double now);
     const std::vector<std::string>& shares() const { return shares_; }
 
+    // A file sent with a text (a saved drawing). Recorded always; on desktop
+    // the file's path goes to the clipboard and the toast "Copied to
+    // clipboard" shows. Returns whether the clipboard took it.
+    struct FileShare {
+        std::string path;
+        std::string text;
+    };
+    bool shareFile(std::string path, std::string text, double now);
+    const std::vector<FileShare>& fileShares() const { return fileShares_; }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -66,15 +76,20 @@ public:
     void setShadows(bool enabled) { shadows_ = enabled; }
     bool shadows() const { return shadows_; }
 
-    // {"toasts","urls","shares","quitRequested","sleepTimeout","mipmapLimit","shadows"}
+    // {"toasts","urls","shares","fileShares" ([{"path","text"}]),"quitRequested","sleepTimeout",
+    //  "mipmapLimit","shadows"}
     nlohmann::json toJson() const;
 
 private:
+    // On desktop: the text to the clipboard and the toast "Copied to clipboard".
+    bool copyWithToast(const std::string& text, double now);
+
     std::unique_ptr<DesktopEffects> effects_;
     std::vector<std::string> toasts_;
     std::optional<double> toastShownAt_;
     std::vector<std::string> urls_;
     std::vector<std::string> shares_;
+    std::vector<FileShare> fileShares_;
     bool quitRequested_ = false;
     bool reachable_ = true;
     int deviceMemoryMB_ = kHeadlessMemoryMB;

@@ -105,6 +105,14 @@ TEST(Pictures, ShapesAreSolidInsideClearOutsideAndSoftOnTheEdge) {
     EXPECT_EQ(box.getPixel(61, 16).a, 191);
     EXPECT_EQ(box.getPixel(1, 1).a, 0);   // the rounded corner is cut away
     EXPECT_EQ(box.getPixel(10, 2).a, 255);
+    // A frame: the band along the edge, clear in the middle and outside.
+    Texture frame(64, 64, {0, 0, 0, 0});
+    paintRoundedRectBorder(frame, {0, 0, 64, 64}, 12, 6, Color::white());
+    EXPECT_EQ(frame.getPixel(32, 2).a, 255);
+    EXPECT_EQ(frame.getPixel(61, 32).a, 255);
+    EXPECT_EQ(frame.getPixel(32, 32).a, 0);
+    EXPECT_EQ(frame.getPixel(32, 8).a, 0);
+    EXPECT_EQ(frame.getPixel(0, 0).a, 0);
 
     // A heart: solid at its heart, clear in the notch between its lobes.
     const Texture heart = outlinePicture(128, 128, heartOutline(), Color::white());

@@ -96,5 +96,29 @@ TEST(ReflectionTest, LateBindingFindsTypedFieldsAndMethodsByName) {
     EXPECT_FALSE(callReflected(g, "nothing"));
 }
 
+// A static flag reflected as a property, as a hub flag is.
+class Flagged : public Behaviour {
+public:
+    static inline bool raised = false;
+    static void reflect(Reflection<Flagged>& r) {
+        r.property<Flagged, bool>("raised", [](const Flagged&) { return raised; }, [](Flagged&, bool v) { raised = v; });
+        r.property<Flagged, int>("readOnly", [](const Flagged&) { return 7; });
+    }
+};
+
+TEST(ReflectionTest, LateBindingReadsAndWritesPropertiesByValue) {
+    Scene scene;
+    Flagged& f = scene.createObject("Holder").add<Flagged>();
+    EXPECT_TRUE(setReflectedValue(f, "raised", true));
+    EXPECT_TRUE(Flagged::raised);
+    EXPECT_EQ(reflectedValue<bool>(f, "raised"), true);
+    EXPECT_EQ(reflectedValue<int>(f, "readOnly"), 7);
+    EXPECT_FALSE(setReflectedValue(f, "readOnly", 1));
+    EXPECT_FALSE(setReflectedValue(f, "raised", std::string("yes")));  // does not fit
+    EXPECT_EQ(reflectedValue<bool>(f, "nothing"), std::nullopt);
+    EXPECT_EQ(reflectedValue<std::string>(f, "raised"), std::nullopt);  // wrong type
+    Flagged::raised = false;
+}
+
 }  // namespace
 }  // namespace tb

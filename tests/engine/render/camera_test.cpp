@@ -92,5 +92,24 @@ TEST(CameraProjection, MainCameraNeedsTheTagAndAnEnabledCamera) {
     EXPECT_EQ(Camera::main(scene), nullptr);
 }
 
+TEST(CameraProjection, ACopyLeftThisFrameGivesUpTheMainCameraToItsReplacement) {
+    Scene scene;
+    scene.screen() = {1000, 2000};
+    SceneObject& leaving = scene.createObject("Old game");
+    SceneObject& oldCamera = leaving.addChild("Main Camera");
+    oldCamera.setTag("MainCamera");
+    oldCamera.add<Camera>();
+    scene.destroy(leaving);  // gone at the end of the frame
+    SceneObject& next = scene.createObject("New game");
+    SceneObject& newCamera = next.addChild("Main Camera");
+    newCamera.setTag("MainCamera");
+    Camera& cam = newCamera.add<Camera>();
+    cam.orthographic = true;
+    EXPECT_EQ(Camera::main(scene), &cam);
+    EXPECT_TRUE(Camera::fitMainCameraToWidth(scene, 6.0f));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, 6.0f);  // half of 6 wide times 2000 / 1000
+    EXPECT_FALSE(Camera::fitMainCameraToWidth(scene, 0.0f));
+}
+
 }  // namespace
 }  // namespace tb
