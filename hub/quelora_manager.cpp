@@ -507,8 +507,4 @@ void QueloraManager::hideNextGameButton() {
     if (Image* button = nextGameButton.get()) button->object().setActive(false);
 }
 
-void QueloraManager::setActive(const Handle<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.get()) o->setActive(active);
-}
-
 }  // namespace tb

@@ -142,7 +142,6 @@ private:
     void logEvent(const std::string& name);
     void logEventWhileReachable(const std::string& name);
     void openUrl(const char* url);
-    static void setActive(const Handle<SceneObject>& object, bool active);
 };
 
 }  // namespace tb

@@ -10,10 +10,6 @@
 namespace tb {
 namespace {
 
-void setActive(const Handle<SceneObject>& object, bool active) {
-    if (object) object->setActive(active);
-}
-
 void logLoadFailure(const char* what, const std::optional<SdkError>& error) {
     logInfo(std::string(what) + " failed to load: " + (error ? error->message : std::string("no ad")));
 }

@@ -3,13 +3,6 @@
 #include "engine/core/scene_object.h"
 
 namespace tb {
-namespace {
-
-void setActive(const Handle<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.get()) o->setActive(active);
-}
-
-}  // namespace
 
 void SwitchManager::reflect(Reflection<SwitchManager>& r) {
     r.field("Lightobject", &SwitchManager::Lightobject);

@@ -15,10 +15,6 @@ ObjectDragHandler3D* ObjectDragHandler3D::instance = nullptr;
 
 namespace {
 
-void show(const Handle<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.get()) o->setActive(shown);
-}
-
 void enableBoxColliders(const Handle<SceneObject>& object, bool enabled) {
     if (SceneObject* o = object.get())
         for (BoxCollider* box : o->getAll<BoxCollider>()) box->setEnabled(enabled);
@@ -75,15 +71,15 @@ void ObjectDragHandler3D::update() {
 
 void ObjectDragHandler3D::scrubTo(Vec3 point) {
     transform().setPosition({point.x, kScrubHeight, point.z});
-    show(pts, true);
-    show(pts2, true);
+    setActive(pts, true);
+    setActive(pts2, true);
 }
 
 void ObjectDragHandler3D::takeUpSponge() {
-    show(cube, false);
+    setActive(cube, false);
     if (Component* manager = liveInstance(scene(), "DishWashManager"))
-        if (auto* plan = reflectedField<Handle<SceneObject>>(*manager, "plan")) show(*plan, true);
-    show(spongtxt, false);
+        if (auto* plan = reflectedField<Handle<SceneObject>>(*manager, "plan")) setActive(*plan, true);
+    setActive(spongtxt, false);
     if (Animator* a = anim.get()) a->setEnabled(false);
     enableBoxColliders(stan1, true);
     enableBoxColliders(stan2, true);

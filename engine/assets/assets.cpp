@@ -298,6 +298,11 @@ void Assets::defineSprite(const std::string& name, SpriteGenerator generator) {
     sprites_.cache.erase(name);
 }
 
+void Assets::defineTextureSprite(const std::string& name, TextureGenerator generator, float pixelsPerUnit) {
+    defineTexture(name, std::move(generator));
+    defineSprite(name, [this, name, pixelsPerUnit] { return *Sprite::fromTexture(texture(name), pixelsPerUnit); });
+}
+
 void Assets::defineMaterial(const std::string& name, MaterialGenerator generator) {
     materials_.generators[name] = std::move(generator);
     materials_.cache.erase(name);

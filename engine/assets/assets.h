@@ -65,6 +65,9 @@ public:
     void defineMesh(const std::string& name, MeshGenerator generator);
     void defineTexture(const std::string& name, TextureGenerator generator);
     void defineSprite(const std::string& name, SpriteGenerator generator);
+    // A texture and the sprite of the whole of it under one name, the sprite
+    // at that scale (a game's board, background or piece picture).
+    void defineTextureSprite(const std::string& name, TextureGenerator generator, float pixelsPerUnit);
     void defineMaterial(const std::string& name, MaterialGenerator generator);
     void defineSound(const std::string& name, SoundGenerator generator);
 

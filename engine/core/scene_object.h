@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/component_cast.h"
+#include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
 namespace tb {
@@ -143,5 +144,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
+
+// Shows or hides the object a handle holds; nothing when it holds none (or
+// what it held is gone).
+inline void setActive(const Handle<SceneObject>& object, bool active) {
+    if (SceneObject* o = object.get()) o->setActive(active);
+}
 
 }  // namespace tb

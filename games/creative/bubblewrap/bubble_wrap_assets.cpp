@@ -124,12 +124,6 @@ Texture rewardPicture() {
     return picture;
 }
 
-Sprite spriteOf(const std::string& texture, float pixelsPerUnit) {
-    Sprite sprite = *Sprite::fromTexture(assets().texture(texture), pixelsPerUnit);
-    sprite.name = texture;
-    return sprite;
-}
-
 }  // namespace
 
 const char* bubbleWrapDesignName(int design) {
@@ -145,22 +139,17 @@ void defineBubbleWrapAssets() {
     for (int i = 0; i < kBubbleWrapDesignCount; ++i) {
         const Design d = designs()[static_cast<std::size_t>(i)];
         const std::string n = std::to_string(i);
-        const std::string whole = "bubblewrap-whole-" + n;
-        registry.defineTexture(whole, [d] { return wholePicture(d); });
-        registry.defineSprite(whole, [whole] { return spriteOf(whole, kBubblePixelsPerUnit); });
-        for (int v = 0; v < 2; ++v) {
-            const std::string popped = "bubblewrap-popped-" + n + "-" + std::to_string(v);
-            registry.defineTexture(popped, [d, v] { return poppedPicture(d, v); });
-            registry.defineSprite(popped, [popped] { return spriteOf(popped, kBubblePixelsPerUnit); });
-        }
-        const std::string background = "bubblewrap-bg-" + n;
-        registry.defineTexture(background, [d] { return linearGradient(64, 256, d.backgroundBottom, d.backgroundTop); });
-        registry.defineSprite(background, [background] { return spriteOf(background, 64.0f / 9.0f); });
+        registry.defineTextureSprite("bubblewrap-whole-" + n, [d] { return wholePicture(d); }, kBubblePixelsPerUnit);
+        for (int v = 0; v < 2; ++v)
+            registry.defineTextureSprite("bubblewrap-popped-" + n + "-" + std::to_string(v),
+                                         [d, v] { return poppedPicture(d, v); }, kBubblePixelsPerUnit);
+        registry.defineTextureSprite("bubblewrap-bg-" + n, [d] {
+            return linearGradient(64, 256, d.backgroundBottom, d.backgroundTop);
+        }, 64.0f / 9.0f);
         registry.defineTexture("bubblewrap-button-" + n, [d] { return buttonPicture(d); });
     }
     registry.defineTexture("bubblewrap-selected", [] { return selectedPicture(); });
-    registry.defineTexture("bubblewrap-sheet", [] { return sheetPicture(); });
-    registry.defineSprite("bubblewrap-sheet", [] { return spriteOf("bubblewrap-sheet", kSheetPixelsPerUnit); });
+    registry.defineTextureSprite("bubblewrap-sheet", [] { return sheetPicture(); }, kSheetPixelsPerUnit);
     registry.defineTexture("bubblewrap-reward", [] { return rewardPicture(); });
     registry.defineTexture("bubblewrap-confetti", [] { return roundedRectPicture(32, 20, 4.0f, Color::white()); });
     registry.defineMaterial("bubblewrap-confetti", [] {

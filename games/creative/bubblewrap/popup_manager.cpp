@@ -17,10 +17,6 @@ namespace {
 constexpr float kNextSheetDelay = 4.0f;
 constexpr float kStartBlock = 2.1f;
 
-void setActive(const Handle<SceneObject>& object, bool active) {
-    if (SceneObject* o = object.get()) o->setActive(active);
-}
-
 std::vector<std::string> names(const std::vector<std::shared_ptr<Sprite>>& sprites) {
     std::vector<std::string> out;
     for (const auto& s : sprites) out.push_back(s ? s->name : "");

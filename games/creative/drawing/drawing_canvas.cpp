@@ -196,14 +196,14 @@ void DrawingCanvas::SetColorText(std::string hex) {
 }
 
 void DrawingCanvas::ChangeMarker(int index) {
-    for (std::size_t i = 0; i < colormarkers.size(); ++i) setShown(colormarkers[i], static_cast<int>(i) == index);
-    for (std::size_t i = 0; i < pencilselect.size(); ++i) setShown(pencilselect[i], static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < colormarkers.size(); ++i) setActive(colormarkers[i], static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < pencilselect.size(); ++i) setActive(pencilselect[i], static_cast<int>(i) == index);
 }
 
 void DrawingCanvas::framesbutton(int index) {
     framnum = index;
     logEvent("gdrawing_btn_frame" + std::to_string(index + 1));
-    for (std::size_t i = 0; i < selected.size(); ++i) setShown(selected[i], static_cast<int>(i) == index);
+    for (std::size_t i = 0; i < selected.size(); ++i) setActive(selected[i], static_cast<int>(i) == index);
     if (frame && index >= 0 && index < static_cast<int>(frames.size())) frame->sprite = frames[static_cast<std::size_t>(index)];
 }
 
@@ -230,11 +230,7 @@ void DrawingCanvas::logEvent(const std::string& name) const {
 }
 
 void DrawingCanvas::showControlPanel(bool shown) const {
-    if (QueloraManager* hub = QueloraManager::instance) setShown(hub->ControlPanel, shown);
-}
-
-void DrawingCanvas::setShown(const Handle<SceneObject>& object, bool shown) {
-    if (SceneObject* o = object.get()) o->setActive(shown);
+    if (QueloraManager* hub = QueloraManager::instance) setActive(hub->ControlPanel, shown);
 }
 
 }  // namespace tb

@@ -140,7 +140,6 @@ private:
     void toast(const std::string& text) const;
     void logEvent(const std::string& name) const;
     void showControlPanel(bool shown) const;
-    static void setShown(const Handle<SceneObject>& object, bool shown);
 
     Vec2 pointerScreen_;
     bool firstDragOfPress_ = false;

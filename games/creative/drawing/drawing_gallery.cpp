@@ -41,7 +41,7 @@ std::shared_ptr<Sprite> DrawingCanvas::LoadSprite(const std::filesystem::path& p
 }
 
 void DrawingCanvas::OpenDrawingpanel() {
-    setShown(DrawingsPanel, true);
+    setActive(DrawingsPanel, true);
     showControlPanel(false);
     UpdateDrawingList();
     logEvent("drawing_btn_opendrawingpanel_clicked");
@@ -60,7 +60,7 @@ void DrawingCanvas::UpdateDrawingList() {
         thumbnail.transform().setLocalScale({1.0f, 1.0f, 1.0f});
         if (auto* button = thumbnail.getInChildren<DrawingButton>(true)) button->buttonno = i;
     }
-    setShown(nodrawing, n == 0);
+    setActive(nodrawing, n == 0);
 }
 
 void DrawingCanvas::destroyThumbnails() {
@@ -70,7 +70,7 @@ void DrawingCanvas::destroyThumbnails() {
 }
 
 void DrawingCanvas::CloseDrawingpanel() {
-    setShown(DrawingsPanel, false);
+    setActive(DrawingsPanel, false);
     showControlPanel(true);
     destroyThumbnails();
     if (EditoptionImage) EditoptionImage->sprite.reset();
@@ -82,12 +82,12 @@ void DrawingCanvas::GetEditnumber(int index) {
     if (EditoptionImage)
         EditoptionImage->sprite =
             LoadSprite(FileHandler::GetPath(drawingsFolder(), entries[static_cast<std::size_t>(index)].DrawingName));
-    setShown(EditOptionPopup, true);
+    setActive(EditOptionPopup, true);
 }
 
 void DrawingCanvas::Edit() {
     if (!LoadClickedDrawing(Imagenumbertoedit)) return;  // unreadable: the popup stays open
-    setShown(EditOptionPopup, false);
+    setActive(EditOptionPopup, false);
 }
 
 bool DrawingCanvas::LoadClickedDrawing(int index) {
@@ -124,7 +124,7 @@ void DrawingCanvas::Delete() {
     saveList(entries);
     if (drawingOnCanvas_ == name) drawingOnCanvas_.clear();
     UpdateDrawingList();
-    setShown(EditOptionPopup, false);
+    setActive(EditOptionPopup, false);
     if (EditoptionImage) EditoptionImage->sprite.reset();
     toast("Drawing Deleted!");
 }
@@ -147,7 +147,7 @@ void DrawingCanvas::ShareDrawing() {
 }
 
 void DrawingCanvas::Close() {
-    setShown(EditOptionPopup, false);
+    setActive(EditOptionPopup, false);
     if (EditoptionImage) EditoptionImage->sprite.reset();
 }
 

@@ -67,12 +67,12 @@ void DrawingCanvas::SaveToFile() {
     if (isnew)
         toast(saveNewFile() ? "Drawing Saved!" : kNotSaved);
     else
-        setShown(Savepopup, true);
+        setActive(Savepopup, true);
     logEvent("drawing_btn_save_clicked");
 }
 
 void DrawingCanvas::SaveasUpdate() {
-    setShown(Savepopup, false);
+    setActive(Savepopup, false);
     const bool listed = std::any_of(entries.begin(), entries.end(),
                                     [&](const InputEntry& e) { return e.DrawingName == drawingOnCanvas_; });
     const std::filesystem::path path = FileHandler::GetPath(drawingsFolder(), drawingOnCanvas_);
@@ -93,10 +93,10 @@ void DrawingCanvas::SaveasUpdate() {
 
 void DrawingCanvas::SaveAsNew() {
     const bool saved = saveNewFile();
-    setShown(Savepopup, false);
+    setActive(Savepopup, false);
     toast(saved ? "Drawing Saved as new!" : kNotSaved);
 }
 
-void DrawingCanvas::CloseSavepopup() { setShown(Savepopup, false); }
+void DrawingCanvas::CloseSavepopup() { setActive(Savepopup, false); }
 
 }  // namespace tb

@@ -149,12 +149,6 @@ Texture flipPicture() {
     return picture;
 }
 
-Sprite spriteOf(const std::string& texture, float pixelsPerUnit) {
-    Sprite sprite = *Sprite::fromTexture(assets().texture(texture), pixelsPerUnit);
-    sprite.name = texture;
-    return sprite;
-}
-
 }  // namespace
 
 const std::array<PopItShape, kPopItShapeCount>& popItShapes() {
@@ -197,10 +191,8 @@ void definePopItAssets() {
             return extrudeMesh(outline, kBoardDepth, 40.0f);
         });
         registry.defineMaterial("popit-board-" + n, [shape] { return silicone(shape.board, 0.25f); });
-        registry.defineTexture("popit-base-" + n, [shape] { return basePicture(outlineByName(shape.outline)); });
-        registry.defineSprite("popit-base-" + n, [n] {
-            return spriteOf("popit-base-" + n, kBasePixels * 0.86f / kPopItBoardWidth);
-        });
+        registry.defineTextureSprite("popit-base-" + n, [shape] { return basePicture(outlineByName(shape.outline)); },
+                                     kBasePixels * 0.86f / kPopItBoardWidth);
         registry.defineTexture("popit-button-" + n, [shape] {
             return buttonPicture(outlineByName(shape.outline), shape.board);
         });
@@ -214,10 +206,9 @@ void definePopItAssets() {
     registry.defineMesh("popit-dimple", [] { return dimpleMesh(); });
     registry.defineTexture("popit-highlight", [] { return highlightPicture(); });
     registry.defineTexture("popit-flip", [] { return flipPicture(); });
-    registry.defineTexture("popit-table", [] {
+    registry.defineTextureSprite("popit-table", [] {
         return radialGradient(256, 512, Color{1.0f, 0.96f, 0.90f, 1}, Color{0.98f, 0.82f, 0.86f, 1});
-    });
-    registry.defineSprite("popit-table", [] { return spriteOf("popit-table", 24.0f); });
+    }, 24.0f);
     for (int v = 0; v < kPopItSoundCount; ++v) {
         registry.defineSound("popit-pop-" + std::to_string(v), [v] {
             // A soft, rubbery "pok": low, little air, a quick decay.

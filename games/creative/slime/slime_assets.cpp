@@ -244,12 +244,11 @@ void defineSlimeAssets() {
             return *Sprite::fromTexture(texture, 160.0f);
         });
     }
-    a.defineTexture("slime-tray", [] {
+    a.defineTextureSprite("slime-tray", [] {
         Texture t = trayPicture();
         t.name = "slime-tray";
         return t;
-    });
-    a.defineSprite("slime-tray", [] { return *Sprite::fromTexture(assets().texture("slime-tray"), 20.0f); });
+    }, 20.0f);
     a.defineMaterial("slime-sheet", [] {
         Material m;
         m.name = "slime-sheet";

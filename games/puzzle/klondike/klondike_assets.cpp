@@ -271,14 +271,11 @@ void defineKlondikeAssets() {
         }
     }
     a.defineSprite("klondike-card-back", [] { return atlasSprite("klondike-card-back", 13, 0); });
-    a.defineTexture("klondike-felt", [] { return feltPicture(); });
-    a.defineSprite("klondike-felt",
-                   [] { return *Sprite::fromTexture(assets().texture("klondike-felt"), kFeltPixelsPerUnit); });
+    a.defineTextureSprite("klondike-felt", [] { return feltPicture(); }, kFeltPixelsPerUnit);
     const std::array<const char*, 3> slots{"klondike-slot-tableau", "klondike-slot-foundation", "klondike-slot-stock"};
     for (int kind = 0; kind < 3; ++kind) {
         const std::string name = slots[static_cast<std::size_t>(kind)];
-        a.defineTexture(name, [kind] { return slotPicture(kind); });
-        a.defineSprite(name, [name] { return *Sprite::fromTexture(assets().texture(name), kCardPixelsPerUnit); });
+        a.defineTextureSprite(name, [kind] { return slotPicture(kind); }, kCardPixelsPerUnit);
     }
     a.defineTexture("klondike-confetti", [] { return roundedRectPicture(32, 20, 4.0f, Color::white()); });
     a.defineMaterial("klondike-confetti", [] { return confettiMaterial(); });

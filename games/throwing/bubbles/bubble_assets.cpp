@@ -156,13 +156,9 @@ void defineBubbleAssets() {
     if (defined) return;
     defined = true;
     Assets& a = assets();
-    a.defineTexture("bubbles-bubble", [] { return bubblePicture(kBubblePixels); });
-    a.defineSprite("bubbles-bubble", [] {
-        return *Sprite::fromTexture(assets().texture("bubbles-bubble"), static_cast<float>(kBubblePixels));
-    });
-    a.defineTexture("bubbles-rink", [] { return rinkPicture(); });
-    a.defineSprite("bubbles-rink",
-                   [] { return *Sprite::fromTexture(assets().texture("bubbles-rink"), kRinkPixelsPerUnit); });
+    a.defineTextureSprite("bubbles-bubble", [] { return bubblePicture(kBubblePixels); },
+                          static_cast<float>(kBubblePixels));
+    a.defineTextureSprite("bubbles-rink", [] { return rinkPicture(); }, kRinkPixelsPerUnit);
     a.defineTexture("bubbles-droplet", [] { return dropletPicture(); });
     a.defineTexture("bubbles-sparkle", [] { return sparklePicture(); });
     a.defineTexture("bubbles-ring", [] { return ringPicture(128, 5.0f, Color::white()); });

@@ -97,6 +97,13 @@ TEST(Assets, DefinitionsReplaceAndBadGeneratorsFallBack) {
     EXPECT_EQ(first->width(), 2);   // what was handed out stays valid
     EXPECT_EQ(sprite->texture, first);
 
+    // A texture and its whole-picture sprite at a scale, under one name.
+    a.defineTextureSprite("board", [] { return Texture(40, 20); }, 20.0f);
+    EXPECT_EQ(a.sprite("board")->texture, a.texture("board"));
+    EXPECT_EQ(a.sprite("board")->name, "board");
+    EXPECT_FLOAT_EQ(a.sprite("board")->worldSize().x, 2.0f);
+    EXPECT_FLOAT_EQ(a.sprite("board")->worldSize().y, 1.0f);
+
     a.defineMesh("boom", []() -> Mesh { throw std::runtime_error("no"); });
     EXPECT_TRUE(a.mesh("boom")->valid());
     // A generator that asks for its own name gets a placeholder instead of recursing forever.
