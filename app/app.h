@@ -10,9 +10,9 @@
 #include "app/options.h"
 #include "engine/core/scene.h"
 #include "platform/analytics_log.h"
-#include "platform/app_services/analytics_client.h"
-#include "platform/app_services/app_services_platform.h"
-#include "platform/ads/sdk_script.h"
+#include "services/app_services/analytics_client.h"
+#include "services/app_services/app_services_platform.h"
+#include "services/ads/sdk_script.h"
 #include "platform/device_services.h"
 #include "platform/settings_store.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/app_services/http_get.h"
+#include "services/app_services/http_get.h"
 
 namespace tb {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/json_codec.h"
-#include "platform/app_services/app_services_platform.h"
+#include "services/app_services/app_services_platform.h"
 
 namespace tb {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/demo_scene.h"
+#include "tests/support/demo_scene.h"
 #include "engine/core/scene.h"
 #include "engine/render/offscreen_renderer.h"
 

@@ -23,6 +23,49 @@ function(toybox_use_precompiled_headers TARGET FROM)
   target_precompile_headers(${TARGET} REUSE_FROM ${FROM})
 endfunction()
 
+# toybox_folders(<out> <glob>)
+# The folders (relative to the repository root, sorted) that hold a file
+# matching <glob>, such as every game folder with its CMakeLists.txt.
+function(toybox_folders OUT GLOB)
+  file(GLOB files RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${GLOB})
+  set(folders "")
+  foreach(f ${files})
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND folders ${d})
+  endforeach()
+  list(SORT folders)
+  set(${OUT} ${folders} PARENT_SCOPE)
+endfunction()
+
+# The library name of a folder: games/toys/cans -> toybox_games_toys_cans.
+function(toybox_folder_library OUT FOLDER)
+  string(REPLACE "/" "_" name "toybox_${FOLDER}")
+  set(${OUT} ${name} PARENT_SCOPE)
+endfunction()
+
+# toybox_game([DEPS <targets>...])
+# A game's library, named after its folder, from the .cpp files beside the
+# CMakeLists.txt. When the folder has a rules/ subfolder, its .cpp files are
+# the game's pure rules: a library of their own (<name>_rules) that links
+# nothing of the engine, so that the linker keeps them pure; the game links
+# it. The catalogue links every game.
+function(toybox_game)
+  cmake_parse_arguments(G "" "" "DEPS" ${ARGN})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  toybox_folder_library(name ${folder})
+  set(deps ${G_DEPS} toybox_common_host)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/rules)
+    file(GLOB rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/rules/*.cpp)
+    add_library(${name}_rules STATIC ${rules})
+    toybox_use_precompiled_headers(${name}_rules toybox_pch)
+    target_include_directories(${name}_rules PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_rules PUBLIC toybox_rules_support)
+    list(APPEND deps ${name}_rules)
+  endif()
+  toybox_module(NAME ${name} DEPS ${deps})
+  set_property(GLOBAL APPEND PROPERTY TOYBOX_GAME_LIBRARIES ${name})
+endfunction()
+
 function(toybox_module)
   cmake_parse_arguments(M "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -38,11 +81,15 @@ function(toybox_module)
   endif()
 endfunction()
 
-# toybox_tests(NAME <name> [DEPS <targets>...])
-# One GoogleTest program per test directory; ctest sees every test case.
+# toybox_tests(NAME <name> [DIR <folder>] [DEPS <targets>...])
+# One GoogleTest program per test directory (by default the calling one);
+# ctest sees every test case.
 function(toybox_tests)
-  cmake_parse_arguments(T "" "NAME" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
+  if(NOT T_DIR)
+    set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -178,10 +178,14 @@ bool QueloraManager::backKeyRestoresGravity(int game) { return contains(kBackKey
 
 // ---- lifecycle ---------------------------------------------------------------
 
-void QueloraManager::awake() { instance = this; }
+void QueloraManager::awake() {
+    instance = this;
+    scene().services().host = this;
+}
 
 void QueloraManager::onDestroy() {
     if (instance == this) instance = nullptr;
+    if (scene().services().host == this) scene().services().host = nullptr;
 }
 
 void QueloraManager::start() {
@@ -492,10 +496,6 @@ void QueloraManager::GetFbValues() {
 
 void QueloraManager::setSoundImage(const std::shared_ptr<Sprite>& sprite) {
     if (Image* image = SoundButtonImage.get()) image->sprite = sprite;
-}
-
-void QueloraManager::logEvent(const std::string& name) {
-    if (AnalyticsSink* analytics = scene().services().analytics) analytics->logEvent(name);
 }
 
 void QueloraManager::logEventWhileReachable(const std::string& name) {

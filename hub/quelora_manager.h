@@ -17,6 +17,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/template.h"
+#include "common/host/game_host.h"
 #include "engine/render/sprite.h"
 
 namespace tb {
@@ -25,7 +26,7 @@ class Animator;
 class Image;
 class SceneObject;
 
-class QueloraManager : public Behaviour {
+class QueloraManager : public Behaviour, public GameHost {
 public:
     static QueloraManager* instance;
     static bool Issound;        // true while sound is muted
@@ -117,6 +118,15 @@ public:
     void rateusactive();
     void closeanimator();
 
+    // What the games may ask of their host.
+    int interstitialCredit() const override { return InterstitialCounter; }
+    void spendInterstitialCredit() override { --InterstitialCounter; }
+    void showControlBar(bool shown) override;
+    void toast(const std::string& text) override;
+    std::string storeLink() const override;
+    void logEvent(const std::string& name) override;
+    bool showRewardedVideo() override;
+
     // Per-game rules.
     static bool nextButtonNeverShown(int game);
     static bool hasOwnSoundSwitch(int game);
@@ -139,7 +149,6 @@ private:
     void launchRandom(const char* event);
     void hideNextGameButton();
     void setSoundImage(const std::shared_ptr<Sprite>& sprite);
-    void logEvent(const std::string& name);
     void logEventWhileReachable(const std::string& name);
     void openUrl(const char* url);
 };

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_build.h"
-#include "platform/ads/ad_sdk.h"
+#include "services/ads/ad_sdk.h"
 #include "services/gdpr_script.h"
 #include "services/google_admob_controller.h"
 #include "services/internetcheckscript.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "platform/ads/consent_sdk.h"
+#include "services/ads/consent_sdk.h"
 
 namespace tb {
 

@@ -22,7 +22,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "platform/ads/ad_sdk.h"
+#include "services/ads/ad_sdk.h"
 
 namespace tb {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/app_services/remote_config_client.h"
+#include "services/app_services/remote_config_client.h"
 
 namespace tb {
 

@@ -1,7 +1,7 @@
 #include "services/ui_handler.h"
 
 #include "engine/core/scene.h"
-#include "platform/app_services/app_services_platform.h"
+#include "services/app_services/app_services_platform.h"
 #include "platform/log.h"
 #include "services/remote_values.h"
 

@@ -7,11 +7,13 @@ namespace tb {
 class SettingsStore;
 class DeviceServices;
 class AnalyticsSink;
+class GameHost;
 
 struct AppServices {
     SettingsStore* settings = nullptr;
     DeviceServices* device = nullptr;
     AnalyticsSink* analytics = nullptr;
+    GameHost* host = nullptr;  // the app hosting the games (the hub)
 };
 
 }  // namespace tb

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/app.h"
-#include "app/demo_scene.h"
+#include "tests/support/demo_scene.h"
 #include "app/options.h"
 #include "engine/driver/driver.h"
 #include "tests/support/temp_folder.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/game_app.h"
 
 namespace tb {
 namespace {

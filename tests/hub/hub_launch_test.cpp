@@ -7,11 +7,11 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
-#include "platform/ads/ad_sdk.h"
+#include "services/ads/ad_sdk.h"
 #include "services/google_admob_controller.h"
 #include "services/internetcheckscript.h"
 #include "services/remote_values.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/game_app.h"
 
 namespace tb {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "hub/menu_links.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/game_app.h"
 
 namespace tb {
 namespace {

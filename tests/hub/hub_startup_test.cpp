@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "hub/loader.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/game_app.h"
 
 namespace tb {
 namespace {

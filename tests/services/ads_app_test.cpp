@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
-#include "platform/ads/ad_sdk.h"
+#include "services/ads/ad_sdk.h"
 #include "platform/settings_store.h"
 #include "services/google_admob_controller.h"
 #include "tests/services/services_app.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "platform/ads/scripted_sdks.h"
+#include "services/ads/scripted_sdks.h"
 #include "platform/device_services.h"
 #include "platform/log.h"
 #include "services/ad_objects.h"

@@ -4,7 +4,7 @@
 // on the splash.
 #include <gtest/gtest.h>
 
-#include "platform/ads/consent_sdk.h"
+#include "services/ads/consent_sdk.h"
 #include "tests/services/ads_fixture.h"
 
 namespace tb {

@@ -8,7 +8,7 @@
 
 #include "services/remote_values.h"
 
-#include "tests/platform/app_services/local_http_server.h"
+#include "tests/services/app_services/local_http_server.h"
 #include "tests/services/services_app.h"
 #include "tests/support/temp_folder.h"
 

@@ -11,7 +11,7 @@
 #include "engine/driver/driver.h"
 #include "engine/core/json_codec.h"
 #include "hub/quelora_manager.h"
-#include "platform/app_services/app_services_platform.h"
+#include "services/app_services/app_services_platform.h"
 
 namespace tb::test {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/scene.h"
-#include "platform/app_services/app_services_platform.h"
+#include "services/app_services/app_services_platform.h"
 #include "platform/log.h"
 #include "services/remote_values.h"
 #include "services/ui_handler.h"
-#include "tests/platform/app_services/local_http_server.h"
+#include "tests/services/app_services/local_http_server.h"
 
 namespace tb {
 namespace {

@@ -8,14 +8,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
-#include "hub/quelora_manager.h"
+#include "common/host/game_host.h"
 #include "platform/analytics_log.h"
 
 namespace tb {
 namespace {
 
 constexpr float kNextSheetDelay = 4.0f;
-constexpr float kStartBlock = 2.1f;
 
 std::vector<std::string> names(const std::vector<std::shared_ptr<Sprite>>& sprites) {
     std::vector<std::string> out;
@@ -63,13 +62,7 @@ void PopupManager::start() {
     // The first sheet is laid out whole here: when the game was enabled
     // before this first run, there was no whole picture to lay out yet.
     Resetpops();
-    QueloraManager* hub = QueloraManager::instance;
-    if (hub && hub->InterstitialCounter <= 0) {
-        finished = true;
-        invoke("finishedtruee", kStartBlock);
-    } else {
-        finished = false;
-    }
+    finished = startInputBlock(*this, "finishedtruee", BlockWhile::CreditZeroOrBelow);
 }
 
 void PopupManager::onEnable() {
@@ -160,8 +153,7 @@ void PopupManager::showCount() {
 }
 
 void PopupManager::logDesign(int index) {
-    if (AnalyticsSink* analytics = scene().services().analytics)
-        analytics->logEvent("gpopedup_btn_shape" + std::to_string(index + 1));
+    logGameEvent(scene(), "gpopedup_btn_shape" + std::to_string(index + 1));
 }
 
 }  // namespace tb

@@ -9,8 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "games/creative/drawing/drawing_name.h"
 #include "games/creative/drawing/file_handler.h"
-#include "hub/quelora_manager.h"
-#include "hub/show_toast.h"
+#include "common/host/game_host.h"
 #include "platform/analytics_log.h"
 #include "platform/settings_store.h"
 
@@ -106,6 +105,8 @@ Routine DrawingCanvas::startUp() {
     framnum = 0;
     if (frame && !frames.empty()) frame->sprite = frames[0];
     instance = this;
+    if (shareLink.empty())
+        if (GameHost* host = gameHost(scene())) shareLink = host->storeLink();
 
     entries = FileHandler::ReadListFromJSON(drawingsFolder(), filename);
 
@@ -223,14 +224,14 @@ std::filesystem::path DrawingCanvas::drawingsFolder() const {
     return {};
 }
 
-void DrawingCanvas::toast(const std::string& text) const { ShowToast::showToastMessage(text); }
-
-void DrawingCanvas::logEvent(const std::string& name) const {
-    if (AnalyticsSink* analytics = services().analytics) analytics->logEvent(name);
+void DrawingCanvas::toast(const std::string& text) const {
+    if (GameHost* host = gameHost(scene())) host->toast(text);
 }
 
+void DrawingCanvas::logEvent(const std::string& name) const { logGameEvent(scene(), name); }
+
 void DrawingCanvas::showControlPanel(bool shown) const {
-    if (QueloraManager* hub = QueloraManager::instance) setActive(hub->ControlPanel, shown);
+    if (GameHost* host = gameHost(scene())) host->showControlBar(shown);
 }
 
 }  // namespace tb

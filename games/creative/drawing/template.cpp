@@ -18,7 +18,6 @@
 #include "games/creative/drawing/drawing_button.h"
 #include "games/creative/drawing/drawing_canvas.h"
 #include "games/creative/drawing/set_color_button.h"
-#include "hub/menu_links.h"
 
 namespace tb {
 namespace {
@@ -264,7 +263,6 @@ Template fingerPaintingTemplate(std::string name) {
         DrawingCanvas& canvas = paper.add<DrawingCanvas>();
         canvas.imageCanvas = paperImage;
         canvas.filename = "drawings.json";
-        canvas.shareLink = menu_links::storePage();
 
         SceneObject& frameObject = board.addChild("frame");
         ui::place(frameObject, {0, 0}, {1, 1}, {}, {88.0f, 88.0f});

@@ -4,14 +4,13 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
-#include "hub/quelora_manager.h"
+#include "common/host/game_host.h"
 #include "platform/analytics_log.h"
 
 namespace tb {
 namespace {
 
 constexpr float kNextShapeDelay = 1.0f;
-constexpr float kStartBlock = 2.1f;
 
 }  // namespace
 
@@ -37,16 +36,9 @@ std::string PopSelector::shapeEvent(int index) {
 
 void PopSelector::start() {
     instance = this;
-    QueloraManager* hub = QueloraManager::instance;
-    if (hub) hub->InterstitialCounter -= 1;
     currentshapeint = 0;
     showShape(0);
-    if (hub && hub->InterstitialCounter <= 0) {
-        finished = true;
-        invoke("finishedtruee", kStartBlock);
-    } else {
-        finished = false;
-    }
+    finished = startInputBlock(*this, "finishedtruee", BlockWhile::CreditZeroOrBelow, /*spendCredit=*/true);
 }
 
 void PopSelector::onDestroy() {

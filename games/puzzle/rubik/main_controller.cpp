@@ -1,17 +1,14 @@
 #include "games/puzzle/rubik/main_controller.h"
 
+#include "common/host/game_host.h"
 #include "engine/core/scene.h"
-#include "engine/core/late_binding.h"
-#include "platform/analytics_log.h"
 
 namespace tb {
 
 void MainController::awake() { instance = this; }
 
 void MainController::start() {
-    // The hub is reached by name: the game runs without it too.
-    if (Component* hub = liveInstance(scene(), "QueloraManager"))
-        if (int* counter = reflectedField<int>(*hub, "InterstitialCounter")) --*counter;
+    if (GameHost* host = gameHost(scene())) host->spendInterstitialCredit();
     OnUpsetButtonClick();
 }
 
@@ -34,7 +31,7 @@ void MainController::OnResetButtonClick() {
 }
 
 void MainController::log(const char* event) {
-    if (AnalyticsSink* analytics = scene().services().analytics) analytics->logEvent(event);
+    logGameEvent(scene(), event);
 }
 
 }  // namespace tb

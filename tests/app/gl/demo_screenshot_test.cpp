@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/app.h"
-#include "app/demo_scene.h"
+#include "tests/support/demo_scene.h"
 #include "engine/driver/driver.h"
 #include "engine/render/png.h"
 #include "tests/support/temp_folder.h"

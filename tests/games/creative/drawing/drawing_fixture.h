@@ -15,11 +15,11 @@
 #include "engine/driver/driver.h"
 #include "games/creative/drawing/drawing_canvas.h"
 #include "games/creative/drawing/template.h"
-#include "hub/show_toast.h"
 #include "platform/analytics_log.h"
 #include "platform/device_services.h"
 #include "platform/settings_store.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_host.h"
 
 namespace tb::test {
 
@@ -44,8 +44,9 @@ inline std::string readText(const std::filesystem::path& file) {
 class DrawingGame {
 public:
     DrawingGame(SettingsStore& settings, const std::filesystem::path& folder) {
-        scene.services() = AppServices{&settings, &device, &analytics};
-        scene.createObject("Toast").add<ShowToast>();
+        scene.services().settings = &settings;
+        scene.services().device = &device;
+        scene.services().analytics = &analytics;
         scene.spawn(fingerPaintingTemplate("Game 29 Finger Painting"));
         canvas = scene.findFirst<DrawingCanvas>(true);
         canvas->dataFolder = folder.string();
@@ -82,6 +83,7 @@ public:
     DeviceServices device;
     RecordingAnalytics analytics;
     Scene scene;
+    TestHost gameHost{scene};
     DrawingCanvas* canvas = nullptr;
     std::unique_ptr<Driver> driver;
 };

@@ -1,0 +1,157 @@
+#include "catalogue/catalogue.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/menu_icon.h"
+#include "engine/assets/outlines.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/sprite.h"
+#include "games/creative/bubblewrap/template.h"
+#include "games/creative/drawing/template.h"
+#include "games/creative/popit/template.h"
+#include "games/creative/slime/template.h"
+#include "games/puzzle/blocks/template.h"
+#include "games/puzzle/klondike/template.h"
+#include "games/puzzle/rubik/template.h"
+#include "games/throwing/bubbles/template.h"
+#include "games/toys/cans/template.h"
+#include "games/toys/dice/template.h"
+#include "catalogue/placeholder_template.h"
+#include "hub/hub_scene.h"
+#include "services/internetcheckscript.h"
+
+namespace tb {
+namespace {
+
+using TemplateFactory = Template (*)(std::string name);
+
+// The tile colours of the four kinds of game.
+constexpr Color kFidget{0.98f, 0.5f, 0.62f, 1.0f};
+constexpr Color kPhysics{0.36f, 0.66f, 0.98f, 1.0f};
+constexpr Color kCreative{0.7f, 0.5f, 0.95f, 1.0f};
+constexpr Color kPuzzle{0.32f, 0.78f, 0.68f, 1.0f};
+constexpr Color kMachine{0.98f, 0.66f, 0.3f, 1.0f};
+
+struct GameRow {
+    int number;
+    const char* title;
+    int menuPosition;
+    const char* glyph;   // outline name of the icon's glyph
+    Color tile;
+    TemplateFactory make;  // nullptr: not built yet
+};
+
+// Numbers are fixed by the hub's per-game rules: see the README's table.
+constexpr std::array<GameRow, 50> kGames{{
+    {1, "Bubble Bursting", 3, "circle", kFidget, bubbleBurstingTemplate},
+    {2, "Rubik's Cube", 27, "square", kPuzzle, rubiksCubeTemplate},
+    {3, "Slime", 1, "drop", kFidget, slimeTemplate},
+    {4, "Fidget Spinner", 4, "flower", kFidget, nullptr},
+    {5, "Pop It", 0, "heart", kFidget, popItTemplate},
+    {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
+    {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
+    {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
+    {9, "Basketball", 11, "circle", kPhysics, nullptr},
+    {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
+    {11, "Darts", 12, "star", kPhysics, nullptr},
+    {12, "Bowling", 13, "drop", kPhysics, nullptr},
+    {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
+    {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
+    {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
+    {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
+    {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
+    {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
+    {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},
+    {20, "Crop Harvest", 37, "flower", kMachine, nullptr},
+    {21, "Coin Search", 47, "circle", kMachine, nullptr},
+    {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
+    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
+    {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
+    {25, "Shredder", 38, "fries", kMachine, nullptr},
+    {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
+    {27, "Magnets", 40, "moon", kMachine, nullptr},
+    {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
+    {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
+    {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
+    {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
+    {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
+    {33, "Shark Toy", 7, "fish", kFidget, nullptr},
+    {34, "Marbles", 14, "circle", kPhysics, nullptr},
+    {35, "Balloons", 6, "drop", kFidget, nullptr},
+    {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
+    {37, "Board Shapes", 26, "star", kCreative, nullptr},
+    {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
+    {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
+    {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
+    {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
+    {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
+    {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
+    {44, "Stapler", 43, "square", kMachine, nullptr},
+    {45, "Puppet", 44, "unicorn", kMachine, nullptr},
+    {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
+    {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
+    {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
+    {49, "Light Switches", 48, "moon", kMachine, nullptr},
+    {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
+}};
+
+// Every game copy re-tests connectivity when it opens, so that the ad layer
+// sees a network that has come back since the last check.
+Template withConnectivityCheck(const Template& game) {
+    return Template(game.name(), [game](SceneObject& root) {
+        game.build(root);
+        root.addChild("internetcheckscript").add<internetcheckscript>();
+    });
+}
+
+// "Can Knock Down" -> "can_knock_down"; "Rubik's Cube" -> "rubiks_cube".
+std::string analyticsName(const char* title) {
+    std::string name;
+    for (const char* c = title; *c; ++c) {
+        const unsigned char ch = static_cast<unsigned char>(*c);
+        if (std::isalnum(ch)) {
+            name.push_back(static_cast<char>(std::tolower(ch)));
+        } else if (ch == ' ' && !name.empty() && name.back() != '_') {
+            name.push_back('_');
+        }
+    }
+    return name;
+}
+
+std::vector<CatalogueEntry> makeCatalogue() {
+    std::vector<CatalogueEntry> entries;
+    entries.reserve(kGames.size());
+    for (const GameRow& row : kGames) {
+        CatalogueEntry entry;
+        entry.number = row.number;
+        entry.title = row.title;
+        entry.analyticsName = analyticsName(row.title);
+        entry.menuPosition = row.menuPosition;
+        entry.icon = "icon-" + std::to_string(row.number);
+        const std::string templateName = "Game " + std::to_string(row.number) + " " + row.title;
+        entry.gameTemplate = withConnectivityCheck(
+            row.make ? row.make(templateName) : placeholderTemplate(templateName, row.title, entry.icon, row.tile));
+        // Icons are drawn the first time something shows them.
+        assets().defineTexture(entry.icon, [glyph = std::string(row.glyph), title = entry.title, tile = row.tile] {
+            const Outline outline = outlineByName(glyph);
+            return menuIcon(outline, title, tile, 256);
+        });
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::span<const CatalogueEntry> catalogue() {
+    static const std::vector<CatalogueEntry> entries = makeCatalogue();
+    return entries;
+}
+
+void buildAppScene(Scene& scene) { buildHubScene(scene, catalogue()); }
+
+}  // namespace tb
