@@ -19,6 +19,7 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/axe/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/throwing/vegetables/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
 #include "catalogue/placeholder_template.h"
@@ -64,7 +65,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
-    {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
+    {17, "Vegetable Chopping", 35, "pineapple", kMachine, vegetableChoppingTemplate},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},
     {20, "Crop Harvest", 37, "flower", kMachine, nullptr},

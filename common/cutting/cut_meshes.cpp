@@ -38,6 +38,17 @@ Mesh mergeMeshes(std::initializer_list<const Mesh*> parts) {
     return out;
 }
 
+Mesh taperedSectionMesh(float bottomRadius, float topRadius, float height, Color rind, Color flesh, int segments) {
+    const float h = height * 0.5f;
+    const Vec2 profile[] = {{0.0f, -h}, {bottomRadius, -h}, {topRadius, h}, {0.0f, h}};
+    Mesh mesh = latheMesh(profile, segments, 35.0f);
+    paintMesh(mesh, [&](Vec3 p, Vec3 n) {
+        const bool face = std::fabs(n.y) > 0.9f && std::fabs(std::fabs(p.y) - h) < 1e-4f;
+        return face ? flesh : rind;
+    });
+    return mesh;
+}
+
 Mesh roundSectionMesh(float radius, float height, Color rind, Color flesh, int segments) {
     Mesh mesh = cylinderMesh(radius, height, segments);
     paintMesh(mesh, [&](Vec3, Vec3 n) { return std::fabs(n.y) > 0.7f ? flesh : rind; });

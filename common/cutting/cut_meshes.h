@@ -20,6 +20,10 @@ void transformMesh(Mesh& mesh, Vec3 scale, Quat rotation = {}, Vec3 offset = {})
 // One mesh of all the parts (each keeps its colours; missing ones read white).
 Mesh mergeMeshes(std::initializer_list<const Mesh*> parts);
 
+// A round section standing on the Y axis, centred, `bottomRadius` at its
+// foot and `topRadius` at its top (a slice of a tapering vegetable); `rind`
+// on its sloping side, `flesh` on its flat faces.
+Mesh taperedSectionMesh(float bottomRadius, float topRadius, float height, Color rind, Color flesh, int segments = 24);
 // A round section standing on the Y axis, centred: `rind` on its round
 // side, `flesh` on its flat faces.
 Mesh roundSectionMesh(float radius, float height, Color rind, Color flesh, int segments = 28);
