@@ -22,6 +22,7 @@
 #include "games/throwing/vegetables/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/slicer/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -89,7 +90,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
-    {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
+    {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
     {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
     {44, "Stapler", 43, "square", kMachine, nullptr},

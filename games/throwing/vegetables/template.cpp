@@ -39,24 +39,25 @@ SceneObject& look(SceneObject& parent, const std::string& name, const std::strin
     return o;
 }
 
-float largestRadius(const VegetableKind& kind) {
+float largestRadius(const SectionedShape& shape) {
     float r = 0.0f;
-    for (int i = 0; i <= 20; ++i) r = std::max(r, kind.radiusAt(static_cast<float>(i) / 20.0f));
+    for (int i = 0; i < shape.sections; ++i) r = std::max(r, shape.sectionRadius(i));
     return r;
 }
 
 // Where the vegetable lies on the board: resting on its widest part.
 Vec3 restingPlace(const VegetableKind& kind) {
-    return {0.0f, kBoardTop + largestRadius(kind) * kVegetableScale, 0.0f};
+    return {0.0f, kBoardTop + largestRadius(kind.shape) * kVegetableScale, 0.0f};
 }
 
 // The board positions for a vegetable: entry 0 brings its last slice's cut
 // under the knife (at x = 0); entry j brings slice j - 1's.
 std::vector<Vec3> boardPositions(const VegetableKind& kind) {
     std::vector<Vec3> positions;
-    auto cutOf = [&](int slice) { return -(kind.sliceCentre(slice) - kind.thickness() * 0.5f) * kVegetableScale; };
-    positions.push_back({cutOf(kind.slices - 1), 0.0f, 0.0f});
-    for (int slice = 0; slice < kind.slices - 1; ++slice) positions.push_back({cutOf(slice), 0.0f, 0.0f});
+    const SectionedShape& shape = kind.shape;
+    auto cutOf = [&](int slice) { return -(shape.sectionCentre(slice) - shape.thickness() * 0.5f) * kVegetableScale; };
+    positions.push_back({cutOf(shape.sections - 1), 0.0f, 0.0f});
+    for (int slice = 0; slice < shape.sections - 1; ++slice) positions.push_back({cutOf(slice), 0.0f, 0.0f});
     return positions;
 }
 
@@ -143,15 +144,15 @@ Template vegetableTemplate(const VegetableKind& kind) {
     return Template(kind.tag, [kind](SceneObject& root) {
         defineVegetableAssets();
         root.setTag(kind.tag);
-        for (int i = 0; i < kind.slices; ++i) {
+        const SectionedShape& shape = kind.shape;
+        for (int i = 0; i < shape.sections; ++i) {
             SceneObject& slice = look(root, "Slice " + std::to_string(i + 1), sliceMeshName(kind.tag, i), "veg-skin");
-            slice.transform().setLocalPosition({kind.sliceCentre(i), 0.0f, 0.0f});
-            const float r = std::max(kind.radiusAt(static_cast<float>(i) / static_cast<float>(kind.slices)),
-                                     kind.radiusAt(static_cast<float>(i + 1) / static_cast<float>(kind.slices)));
-            slice.add<BoxCollider>(Vec3{kind.thickness() * 0.96f, r * 1.8f, r * 1.8f}).material = {0.8f, 0.8f, 0.05f};
-            if (i == kind.slices - 1 && kind.tag != "raddish" && kind.tag != "cucumber") {
+            slice.transform().setLocalPosition({shape.sectionCentre(i), 0.0f, 0.0f});
+            const float r = shape.sectionRadius(i);
+            slice.add<BoxCollider>(Vec3{shape.thickness() * 0.96f, r * 1.8f, r * 1.8f}).material = {0.8f, 0.8f, 0.05f};
+            if (i == shape.sections - 1 && kind.tag != "raddish" && kind.tag != "cucumber") {
                 SceneObject& stem = look(slice, "Stem", "veg-stem", "veg-skin");
-                stem.transform().setLocalPosition({kind.thickness() * 0.5f + 0.6f, 0.0f, 0.0f});
+                stem.transform().setLocalPosition({shape.thickness() * 0.5f + 0.6f, 0.0f, 0.0f});
                 stem.transform().setLocalScale({1.0f, r * 0.8f, r * 0.8f});
             }
         }

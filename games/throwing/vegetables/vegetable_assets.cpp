@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/cutting/cut_meshes.h"
+#include "common/cutting/sectioned_shape.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
@@ -14,22 +15,7 @@ namespace {
 
 // Slice `index` of `kind`, lying along X (its left end towards -X).
 Mesh sliceMesh(const VegetableKind& kind, int index) {
-    const float k = static_cast<float>(kind.slices);
-    const float from = kind.radiusAt(static_cast<float>(index) / k);
-    const float to = kind.radiusAt(static_cast<float>(index + 1) / k);
-    // The two end slices close off in a rounded tip instead of a flat face.
-    const bool tipLeft = index == 0, tipRight = index == kind.slices - 1;
-    Mesh mesh = taperedSectionMesh(tipLeft ? from * 0.55f : from, tipRight ? to * 0.7f : to, kind.thickness() * 0.98f,
-                                   kind.rind, kind.flesh);
-    if (tipLeft || tipRight) {
-        // The outer end of an end slice is skin, not flesh.
-        const float h = kind.thickness() * 0.49f;
-        paintMesh(mesh, [&](Vec3 p, Vec3 n) {
-            const bool face = std::fabs(n.y) > 0.9f && std::fabs(std::fabs(p.y) - h) < 1e-3f;
-            const bool outer = (tipLeft && p.y < 0.0f) || (tipRight && p.y > 0.0f);
-            return face && !outer ? kind.flesh : kind.rind;
-        });
-    }
+    Mesh mesh = sectionMesh(kind.shape, index);
     transformMesh(mesh, {1, 1, 1}, fromEuler(0.0f, 0.0f, -90.0f));
     return mesh;
 }
@@ -95,7 +81,7 @@ void defineVegetableAssets() {
     defined = true;
     Assets& a = assets();
     for (const VegetableKind& kind : vegetableKinds())
-        for (int i = 0; i < kind.slices; ++i) a.defineMesh(sliceMeshName(kind.tag, i), [kind, i] { return sliceMesh(kind, i); });
+        for (int i = 0; i < kind.shape.sections; ++i) a.defineMesh(sliceMeshName(kind.tag, i), [kind, i] { return sliceMesh(kind, i); });
     a.defineMesh("veg-stem", [] {
         Mesh mesh = coneMesh(0.5f, 1.6f, 12);
         paintMesh(mesh, [](Vec3, Vec3) { return Color{0.28f, 0.55f, 0.16f, 1}; });
