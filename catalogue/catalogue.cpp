@@ -22,6 +22,7 @@
 #include "games/throwing/vegetables/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/shredder/template.h"
 #include "games/toys/slicer/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
@@ -74,7 +75,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
-    {25, "Shredder", 38, "fries", kMachine, nullptr},
+    {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
     {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
     {27, "Magnets", 40, "moon", kMachine, nullptr},
     {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},

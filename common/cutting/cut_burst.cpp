@@ -15,6 +15,7 @@ ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const Bur
     if (look.count > 0) particles.bursts = {{0.0f, look.count}};
     particles.shape = look.shape;
     particles.radius = look.radius;
+    particles.angle = look.angle;
     particles.startSpeed = look.speed;
     particles.startLifetime = look.lifetime;
     particles.startSize = look.size;

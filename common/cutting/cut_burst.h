@@ -18,6 +18,7 @@ struct BurstLook {
     float rate = 0.0f;                  // per second while playing; > 0 makes it a stream
     ParticleShape shape = ParticleShape::Sphere;
     float radius = 0.2f;
+    float angle = 25.0f;                // a cone's opening, degrees
     FloatRange speed{1.0f, 3.0f};
     FloatRange lifetime{0.4f, 0.8f};
     FloatRange size{0.05f, 0.12f};
