@@ -24,6 +24,7 @@
 #include "games/toys/dice/template.h"
 #include "games/toys/shredder/template.h"
 #include "games/toys/slicer/template.h"
+#include "games/toys/utensils/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -76,7 +77,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
     {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
-    {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
+    {26, "Utensil Shredder", 39, "crown", kMachine, utensilShredderTemplate},
     {27, "Magnets", 40, "moon", kMachine, nullptr},
     {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
