@@ -31,9 +31,9 @@ constexpr Vec3 kMachine{0.0f, 0.0f, 2.1f};  // the middle of its foot
 constexpr float kMachineHeight = 1.0f;
 constexpr float kMachineSize = 1.8f;
 constexpr float kDragHeight = 1.45f;         // utensils are carried this high
-constexpr float kSpotsZ = -1.0f;
-constexpr Vec3 kCameraAt{0.0f, 6.6f, -3.4f};
-constexpr Vec3 kLookAt{0.0f, 0.3f, 0.45f};
+constexpr float kSpotsZ = -0.45f;
+constexpr Vec3 kCameraAt{0.0f, 6.9f, -2.7f};
+constexpr Vec3 kLookAt{0.0f, 0.3f, 1.25f};
 
 SceneObject& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
                   Vec3 at, Vec3 size) {
@@ -108,7 +108,7 @@ void addTableAndSpots(SceneObject& root, ShreddingGameMaanger& game) {
     for (int i = 0; i < 3; ++i) {
         SceneObject& spot = root.addChild(names[i]);
         spot.transform().setLocalPosition({xs[i], 0.0f, kSpotsZ});
-        SceneObject& mat = look(spot, "Mat", "rounded-cube", "utensils-dark", {0.0f, 0.005f, 0.0f}, {0.5f, 0.01f, 1.2f});
+        SceneObject& mat = look(spot, "Mat", "rounded-cube", "utensils-mat", {0.0f, 0.005f, 0.0f}, {0.5f, 0.01f, 1.2f});
         mat.get<MeshRenderer>()->castShadows = false;
         *spots[i] = spot.transform();
     }
@@ -139,7 +139,7 @@ void addInterface(SceneObject& root, ShreddingGameMaanger& game) {
     game.completecounter = number;
 
     SceneObject& hint = canvasObject.addChild("Hint");
-    ui::place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, {780.0f, 100.0f});
+    ui::place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {780.0f, 100.0f});
     ui::roundedImage(hint, {0.10f, 0.08f, 0.06f, 0.8f}).raycastTarget = false;
     ui::label(hint, "Text", "Drag a utensil into the machine", 40, Color::white(), TextAnchor::MiddleCenter, true)
         .raycastTarget = false;

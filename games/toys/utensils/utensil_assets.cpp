@@ -111,6 +111,7 @@ void defineUtensilAssets() {
     });
     a.defineMaterial("utensils-paint", [] { return lit("utensils-paint", Color::white(), 0.9f); });
     a.defineMaterial("utensils-body", [] { return lit("utensils-body", {0.36f, 0.76f, 0.46f, 1}, 0.4f); });
+    a.defineMaterial("utensils-mat", [] { return lit("utensils-mat", {0.42f, 0.26f, 0.16f, 1}, 0.1f, 0.0f); });
     a.defineMaterial("utensils-dark", [] { return lit("utensils-dark", {0.10f, 0.11f, 0.13f, 1}, 0.2f, 0.0f); });
     a.defineMaterial("utensils-glass", [] {
         Material m = lit("utensils-glass", {0.70f, 0.90f, 1.0f, 0.35f}, 0.9f, 0.1f);
