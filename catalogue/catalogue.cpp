@@ -19,6 +19,7 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/axe/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/throwing/cutters/template.h"
 #include "games/throwing/vegetables/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
@@ -89,7 +90,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {35, "Balloons", 6, "drop", kFidget, nullptr},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
-    {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
+    {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
     {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
