@@ -252,7 +252,7 @@ SceneObject& addMetalMachine(SceneObject& root) {
 template <class Control>
 Control& holdButton(SceneObject& canvas, const std::string& name) {
     SceneObject& o = canvas.addChild(name);
-    ui::place(o, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 300.0f}, {330.0f, 330.0f});
+    ui::place(o, {0.0f, 0.0f}, {0.0f, 0.0f}, {230.0f, 250.0f}, {320.0f, 320.0f});
     Image& image = ui::assetImage(o, "cutters-button");
     Text& caption = ui::label(o, "Caption", "HOLD\nTO CUT", 50, Color::white(), TextAnchor::MiddleCenter, true);
     caption.raycastTarget = false;
