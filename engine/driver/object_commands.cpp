@@ -1,8 +1,8 @@
 // find, tree, get, set, call and click: reading and driving scene objects.
 #include "engine/core/handle_codec.h"
-#include "engine/driver/request_args.h"
-#include "engine/driver/scene_access.h"
-#include "engine/driver/session.h"
+#include "engine/driver/internal/request_args.h"
+#include "engine/driver/internal/scene_access.h"
+#include "engine/driver/internal/session.h"
 
 namespace tb::driver {
 namespace {
