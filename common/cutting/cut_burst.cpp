@@ -1,18 +1,17 @@
 #include "common/cutting/cut_burst.h"
 
-#include "engine/assets/assets.h"
+#include "common/kit/particles.h"
 #include "engine/core/scene_object.h"
 
 namespace tb {
 
 ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const BurstLook& look) {
-    SceneObject& object = parent.addChild(name);
-    ParticleSystem& particles = object.add<ParticleSystem>();
     const bool stream = look.rate > 0.0f;
+    ParticleSystem& particles =
+        addParticleBurst(parent, name, look.material, look.count, look.sortingOrder, stream ? 1.0f : 0.2f);
     particles.looping = stream;
-    particles.duration = stream ? 1.0f : 0.2f;
     particles.rateOverTime = look.rate;
-    if (look.count > 0) particles.bursts = {{0.0f, look.count}};
+    if (look.count <= 0) particles.bursts.clear();
     particles.shape = look.shape;
     particles.radius = look.radius;
     particles.angle = look.angle;
@@ -23,8 +22,6 @@ ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const Bur
     particles.gravityModifier = look.gravity;
     particles.simulationSpace = SimulationSpace::World;
     particles.sizeOverLifetime = Curve::linear(1.0f, look.fadeTo);
-    particles.sharedMaterial = assets().material(look.material);
-    particles.sortingOrder = look.sortingOrder;
     return particles;
 }
 

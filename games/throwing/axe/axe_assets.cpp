@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/cutting/cut_meshes.h"
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
@@ -61,24 +63,6 @@ Mesh handleMesh() {
     return mesh;
 }
 
-Material lit(const std::string& name, Color color, float specular) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    m.emission = Color{0.10f, 0.09f, 0.08f, 1.0f};
-    return m;
-}
-
-Material particles(const std::string& name, const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = name;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(texture);
-    return m;
-}
-
 Texture scorchPicture() {
     Texture picture(128, 128);
     paintGlow(picture, {64, 64}, 60.0f, Color{0.22f, 0.15f, 0.08f, 0.75f});
@@ -106,58 +90,56 @@ AudioClipPtr chop(float pitch, std::uint64_t seed, const std::string& name) {
 }  // namespace
 
 void defineAxeAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("axe-log", logMesh);
-    a.defineMesh("axe-half-log", halfLogMesh);
-    a.defineMesh("axe-block", blockMesh);
-    a.defineMesh("axe-blade", bladeMesh);
-    a.defineMesh("axe-handle", handleMesh);
-    a.defineTexture("axe-grass", [] {
-        return noiseTexture(128, 128, Color{0.22f, 0.48f, 0.18f, 1}, Color{0.45f, 0.70f, 0.28f, 1}, 24.0f, 4,
-                            NoiseKind::Perlin, 13);
-    });
-    a.defineTexture("axe-scorch", scorchPicture);
-    a.defineMaterial("axe-wood", [] { return lit("axe-wood", Color::white(), 0.1f); });
-    a.defineMaterial("axe-steel", [] { return lit("axe-steel", Color::white(), 0.9f); });
-    a.defineMaterial("axe-grass", [] {
-        Material m = lit("axe-grass", Color::white(), 0.0f);
-        m.texture = assets().texture("axe-grass");
-        m.textureScale = {6, 8};
-        m.vertexColors = false;
-        return m;
-    });
-    a.defineMaterial("axe-chip", [] { return particles("axe-chip", "circle", BlendMode::Transparent); });
-    a.defineMaterial("axe-dust", [] { return particles("axe-dust", "glow", BlendMode::Transparent); });
-    a.defineMaterial("axe-scorch", [] {
-        Material m = particles("axe-scorch", "axe-scorch", BlendMode::Transparent);
-        m.vertexColors = false;
-        return m;
-    });
-    a.defineSound("axe-chop-1", [] { return chop(1500.0f, 21, "axe-chop-1"); });
-    a.defineSound("axe-chop-2", [] { return chop(1150.0f, 22, "axe-chop-2"); });
-    a.defineSound("axe-chop-3", [] { return chop(1800.0f, 23, "axe-chop-3"); });
-    a.defineSound("axe-miss", [] {
-        CrunchParams p;  // the blade biting into earth: a dull thump and a little grit
-        p.pitch = 500.0f;
-        p.length = 0.35f;
-        p.brightness = 0.2f;
-        p.density = 90.0f;
-        p.thud = 1.0f;
-        p.peak = 0.75f;
-        p.seed = 24;
-        return synthCrunch(p, "axe-miss");
-    });
-    a.defineSound("axe-swing", [] {
-        WhooshParams p;
-        p.pitch = 700.0f;
-        p.length = 0.3f;
-        p.peakAt = 0.55f;
-        p.peak = 0.5f;
-        p.seed = 25;
-        return synthWhoosh(p, "axe-swing");
+    defineOnce("axe", [](Assets& a) {
+        a.defineMesh("axe-log", logMesh);
+        a.defineMesh("axe-half-log", halfLogMesh);
+        a.defineMesh("axe-block", blockMesh);
+        a.defineMesh("axe-blade", bladeMesh);
+        a.defineMesh("axe-handle", handleMesh);
+        a.defineTexture("axe-grass", [] {
+            return noiseTexture(128, 128, Color{0.22f, 0.48f, 0.18f, 1}, Color{0.45f, 0.70f, 0.28f, 1}, 24.0f, 4,
+                                NoiseKind::Perlin, 13);
+        });
+        a.defineTexture("axe-scorch", scorchPicture);
+        a.defineMaterial("axe-wood", [] { return litMaterial("axe-wood", Color::white(), 0.1f); });
+        a.defineMaterial("axe-steel", [] { return litMaterial("axe-steel", Color::white(), 0.9f); });
+        a.defineMaterial("axe-grass", [] {
+            Material m = litMaterial("axe-grass", Color::white(), 0.0f);
+            m.texture = assets().texture("axe-grass");
+            m.textureScale = {6, 8};
+            m.vertexColors = false;
+            return m;
+        });
+        a.defineMaterial("axe-chip", [] { return unlitMaterial("axe-chip", "circle", BlendMode::Transparent); });
+        a.defineMaterial("axe-dust", [] { return unlitMaterial("axe-dust", "glow", BlendMode::Transparent); });
+        a.defineMaterial("axe-scorch", [] {
+            Material m = unlitMaterial("axe-scorch", "axe-scorch", BlendMode::Transparent);
+            m.vertexColors = false;
+            return m;
+        });
+        a.defineSound("axe-chop-1", [] { return chop(1500.0f, 21, "axe-chop-1"); });
+        a.defineSound("axe-chop-2", [] { return chop(1150.0f, 22, "axe-chop-2"); });
+        a.defineSound("axe-chop-3", [] { return chop(1800.0f, 23, "axe-chop-3"); });
+        a.defineSound("axe-miss", [] {
+            CrunchParams p;  // the blade biting into earth: a dull thump and a little grit
+            p.pitch = 500.0f;
+            p.length = 0.35f;
+            p.brightness = 0.2f;
+            p.density = 90.0f;
+            p.thud = 1.0f;
+            p.peak = 0.75f;
+            p.seed = 24;
+            return synthCrunch(p, "axe-miss");
+        });
+        a.defineSound("axe-swing", [] {
+            WhooshParams p;
+            p.pitch = 700.0f;
+            p.length = 0.3f;
+            p.peakAt = 0.55f;
+            p.peak = 0.5f;
+            p.seed = 25;
+            return synthWhoosh(p, "axe-swing");
+        });
     });
 }
 

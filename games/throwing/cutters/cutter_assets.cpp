@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/cutting/cut_meshes.h"
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
@@ -74,79 +76,68 @@ Texture buttonPicture(Color top, Color bottom) {
     return picture;
 }
 
-Material lit(const std::string& name, Color color, float specular, float glow = 0.06f) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    m.emission = Color{glow, glow, glow, 1.0f};
-    return m;
-}
-
 }  // namespace
 
 void defineCutterAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("cutters-ingot", [] { return ingotMesh(kIngotLength); });
-    a.defineMesh("cutters-ingot-piece", [] { return ingotMesh(kPieceLength); });
-    a.defineMesh("cutters-bar", [] { return barMesh(kBarLength); });
-    a.defineMesh("cutters-bar-piece", [] { return barMesh(kPieceLength); });
-    a.defineMesh("cutters-saw", sawMesh);
-    a.defineMesh("cutters-blade", bladeMesh);
-    a.defineTextureSprite("cutters-button", [] { return buttonPicture({1.0f, 0.45f, 0.30f, 1}, {0.85f, 0.18f, 0.12f, 1}); },
-                          256.0f);
-    a.defineTextureSprite("cutters-button-pressed",
-                          [] { return buttonPicture({1.0f, 0.85f, 0.30f, 1}, {0.95f, 0.55f, 0.10f, 1}); }, 256.0f);
-    a.defineMaterial("cutters-gold", [] { return lit("cutters-gold", Color::white(), 1.0f, 0.15f); });
-    a.defineMaterial("cutters-steel", [] { return lit("cutters-steel", Color::white(), 0.9f, 0.1f); });
-    a.defineMaterial("cutters-frame", [] { return lit("cutters-frame", {0.24f, 0.46f, 0.78f, 1}, 0.4f); });
-    a.defineMaterial("cutters-rail", [] { return lit("cutters-rail", {0.75f, 0.78f, 0.84f, 1}, 0.8f); });
-    a.defineMaterial("cutters-dark", [] { return lit("cutters-dark", {0.14f, 0.15f, 0.18f, 1}, 0.2f, 0.02f); });
-    a.defineMaterial("cutters-floor", [] { return lit("cutters-floor", {0.32f, 0.34f, 0.40f, 1}, 0.1f, 0.0f); });
-    a.defineMaterial("cutters-spark", [] {
-        Material m;
-        m.name = "cutters-spark";
-        m.shading = Shading::Unlit;
-        m.blend = BlendMode::Additive;
-        m.texture = assets().texture("glow");
-        return m;
-    });
-    a.defineSound("cutters-saw", [] {
-        HumParams p;  // a motor-driven blade; its pitch rises and falls with the load
-        p.pitch = 190.0f;
-        p.length = 1.5f;
-        p.brightness = 0.85f;
-        p.noise = 0.35f;
-        p.flutter = 14.0f;
-        p.peak = 0.45f;
-        p.seed = 91;
-        return synthHum(p, "cutters-saw");
-    });
-    a.defineSound("cutters-clink", [] {
-        ChimeParams p;  // a heavy gold piece landing on steel
-        p.pitch = 1860.0f;
-        p.length = 0.6f;
-        p.brightness = 0.8f;
-        p.noise = 0.3f;
-        p.decay = 0.12f;
-        p.peak = 0.7f;
-        p.seed = 92;
-        return synthChime(p, "cutters-clink");
-    });
-    a.defineSound("cutters-chop", [] {
-        CrunchParams p;  // the guillotine shearing through a bar
-        p.pitch = 2200.0f;
-        p.length = 0.3f;
-        p.brightness = 0.8f;
-        p.density = 300.0f;
-        p.decay = 0.06f;
-        p.thud = 0.8f;
-        p.peak = 0.8f;
-        p.seed = 93;
-        return synthCrunch(p, "cutters-chop");
+    defineOnce("cutters", [](Assets& a) {
+        a.defineMesh("cutters-ingot", [] { return ingotMesh(kIngotLength); });
+        a.defineMesh("cutters-ingot-piece", [] { return ingotMesh(kPieceLength); });
+        a.defineMesh("cutters-bar", [] { return barMesh(kBarLength); });
+        a.defineMesh("cutters-bar-piece", [] { return barMesh(kPieceLength); });
+        a.defineMesh("cutters-saw", sawMesh);
+        a.defineMesh("cutters-blade", bladeMesh);
+        a.defineTextureSprite("cutters-button", [] { return buttonPicture({1.0f, 0.45f, 0.30f, 1}, {0.85f, 0.18f, 0.12f, 1}); },
+                              256.0f);
+        a.defineTextureSprite("cutters-button-pressed",
+                              [] { return buttonPicture({1.0f, 0.85f, 0.30f, 1}, {0.95f, 0.55f, 0.10f, 1}); }, 256.0f);
+        a.defineMaterial("cutters-gold", [] { return litMaterial("cutters-gold", Color::white(), 1.0f); });
+        a.defineMaterial("cutters-steel", [] { return litMaterial("cutters-steel", Color::white(), 0.9f); });
+        a.defineMaterial("cutters-frame", [] { return litMaterial("cutters-frame", {0.24f, 0.46f, 0.78f, 1}, 0.4f); });
+        a.defineMaterial("cutters-rail", [] { return litMaterial("cutters-rail", {0.75f, 0.78f, 0.84f, 1}, 0.8f); });
+        a.defineMaterial("cutters-dark", [] { return litMaterial("cutters-dark", {0.14f, 0.15f, 0.18f, 1}, 0.2f); });
+        a.defineMaterial("cutters-floor", [] { return litMaterial("cutters-floor", {0.32f, 0.34f, 0.40f, 1}, 0.1f); });
+        a.defineMaterial("cutters-spark", [] {
+            Material m;
+            m.name = "cutters-spark";
+            m.shading = Shading::Unlit;
+            m.blend = BlendMode::Additive;
+            m.texture = assets().texture("glow");
+            return m;
+        });
+        a.defineSound("cutters-saw", [] {
+            HumParams p;  // a motor-driven blade; its pitch rises and falls with the load
+            p.pitch = 190.0f;
+            p.length = 1.5f;
+            p.brightness = 0.85f;
+            p.noise = 0.35f;
+            p.flutter = 14.0f;
+            p.peak = 0.45f;
+            p.seed = 91;
+            return synthHum(p, "cutters-saw");
+        });
+        a.defineSound("cutters-clink", [] {
+            ChimeParams p;  // a heavy gold piece landing on steel
+            p.pitch = 1860.0f;
+            p.length = 0.6f;
+            p.brightness = 0.8f;
+            p.noise = 0.3f;
+            p.decay = 0.12f;
+            p.peak = 0.7f;
+            p.seed = 92;
+            return synthChime(p, "cutters-clink");
+        });
+        a.defineSound("cutters-chop", [] {
+            CrunchParams p;  // the guillotine shearing through a bar
+            p.pitch = 2200.0f;
+            p.length = 0.3f;
+            p.brightness = 0.8f;
+            p.density = 300.0f;
+            p.decay = 0.06f;
+            p.thud = 0.8f;
+            p.peak = 0.8f;
+            p.seed = 93;
+            return synthCrunch(p, "cutters-chop");
+        });
     });
 }
 

@@ -130,7 +130,7 @@ void ChoppingScript::startNextVegetable(bool oneFinished) {
 Routine ChoppingScript::nextVegetable(bool oneFinished) {
     if (oneFinished) {
         showCount(++finishedCount_);
-        if (ParticleSystem* shower = sparkle.get()) shower->emit(30);
+        if (ParticleSystem* shower = sparkle.get()) shower->play();
         if (AudioSource* chime = doneSound.get()) chime->play();
     }
     // Vegetables without slices are passed over, at most once round the cycle.

@@ -43,7 +43,7 @@ public:
     bool finished = false;               // presses are ignored
     Handle<SceneObject> buttoncut;
     Handle<ParticleSystem> juice;        // sprays at every chop
-    Handle<ParticleSystem> sparkle;      // a little shower for every finished vegetable
+    Handle<ParticleSystem> sparkle;      // confetti for every finished vegetable
     Handle<AudioSource> doneSound;       // the chime of a finished vegetable
 
     static void reflect(Reflection<ChoppingScript>& r);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cutting/cut_burst.h"
+#include "common/kit/particles.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -179,21 +180,17 @@ Template vegetableChoppingTemplate(std::string name) {
         juice.gravity = 0.6f;
         SceneObject& sparkleObject = root.addChild("Sparkle");
         sparkleObject.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
-        BurstLook sparkle;
-        sparkle.material = "veg-sparkle";
-        sparkle.count = 0;
-        sparkle.radius = 0.8f;
-        sparkle.speed = {0.6f, 2.0f};
-        sparkle.lifetime = {0.6f, 1.2f};
-        sparkle.size = {0.08f, 0.2f};
-        sparkle.color = {Color{1.0f, 0.9f, 0.4f, 1.0f}, Color{0.6f, 1.0f, 0.5f, 1.0f}};
-        sparkle.gravity = -0.1f;
 
         // The game's behaviour is added last: when it wakes it finds the
         // board, the knife and the vegetables in place.
         ChoppingScript& game = managerObject.add<ChoppingScript>();
         game.juice = addBurst(juiceObject, "Spray", juice);
-        game.sparkle = addBurst(sparkleObject, "Shower", sparkle);
+        ConfettiLook confetti;
+        confetti.width = 1.4f;
+        ParticleSystem& shower = addConfettiBurst(sparkleObject, "Confetti", confetti);
+        shower.playOnAwake = false;
+        shower.startSize = {0.06f, 0.12f};
+        game.sparkle = shower;
         game.VegitablesGravity = -20.0f;
         game.Cuttingboard = board;
         game.knife = knife;

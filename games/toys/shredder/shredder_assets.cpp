@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/cutting/cut_meshes.h"
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
@@ -62,24 +64,6 @@ Mesh bottleMesh() {
     return mesh;
 }
 
-Material lit(const std::string& name, Color color, float specular, float glow = 0.06f) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    m.emission = Color{glow, glow, glow, 1.0f};
-    return m;
-}
-
-Material glowing(const std::string& name, const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = name;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(texture);
-    return m;
-}
-
 }  // namespace
 
 const std::vector<ShredderThing>& shredderThings() {
@@ -94,83 +78,81 @@ const std::vector<ShredderThing>& shredderThings() {
 }
 
 void defineShredderAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("shredder-plank", plankMesh);
-    a.defineMesh("shredder-can", canMesh);
-    a.defineMesh("shredder-book", bookMesh);
-    a.defineMesh("shredder-apple", appleMesh);
-    a.defineMesh("shredder-bottle", bottleMesh);
-    a.defineMesh("shredder-roller", [] {
-        Mesh mesh = cylinderMesh(0.03f, 0.42f, 16);
-        paintMesh(mesh, [](Vec3 p, Vec3) {
-            const float a = std::atan2(p.z, p.x);
-            return std::sin(a * 8.0f) > 0.0f ? Color{0.85f, 0.86f, 0.90f, 1} : Color{0.45f, 0.47f, 0.52f, 1};
+    defineOnce("shredder", [](Assets& a) {
+        a.defineMesh("shredder-plank", plankMesh);
+        a.defineMesh("shredder-can", canMesh);
+        a.defineMesh("shredder-book", bookMesh);
+        a.defineMesh("shredder-apple", appleMesh);
+        a.defineMesh("shredder-bottle", bottleMesh);
+        a.defineMesh("shredder-roller", [] {
+            Mesh mesh = cylinderMesh(0.03f, 0.42f, 16);
+            paintMesh(mesh, [](Vec3 p, Vec3) {
+                const float a = std::atan2(p.z, p.x);
+                return std::sin(a * 8.0f) > 0.0f ? Color{0.85f, 0.86f, 0.90f, 1} : Color{0.45f, 0.47f, 0.52f, 1};
+            });
+            transformMesh(mesh, {1, 1, 1}, fromEuler(90.0f, 0.0f, 0.0f));
+            return mesh;
         });
-        transformMesh(mesh, {1, 1, 1}, fromEuler(90.0f, 0.0f, 0.0f));
-        return mesh;
-    });
-    a.defineMesh("shredder-stripes", [] {
-        Mesh out;
-        for (int i = 0; i < 12; ++i) {
-            Mesh bar = painted(cubeMesh({0.02f, 0.004f, 0.36f}), {0.30f, 0.30f, 0.34f, 1});
-            transformMesh(bar, {1, 1, 1}, {}, {0.09f * static_cast<float>(i), 0.0f, 0.0f});
-            out = mergeMeshes({&out, &bar});
-        }
-        return out;
-    });
-    a.defineMaterial("shredder-paint", [] { return lit("shredder-paint", Color::white(), 0.5f); });
-    a.defineMaterial("shredder-body", [] { return lit("shredder-body", {0.96f, 0.74f, 0.16f, 1}, 0.5f); });
-    a.defineMaterial("shredder-dark", [] { return lit("shredder-dark", {0.12f, 0.12f, 0.15f, 1}, 0.3f, 0.0f); });
-    a.defineMaterial("shredder-belt", [] { return lit("shredder-belt", {0.18f, 0.18f, 0.21f, 1}, 0.2f); });
-    a.defineMaterial("shredder-steel", [] { return lit("shredder-steel", Color::white(), 0.9f); });
-    a.defineMaterial("shredder-floor", [] {
-        Material m = lit("shredder-floor", Color::white(), 0.05f, 0.0f);
-        m.texture = assets().texture("shredder-floor");
-        m.textureScale = {6, 6};
-        m.vertexColors = false;
-        return m;
-    });
-    a.defineTexture("shredder-floor", [] {
-        return checker(64, 64, Color{0.55f, 0.60f, 0.68f, 1}, Color{0.50f, 0.55f, 0.63f, 1}, 32);
-    });
-    a.defineMaterial("shredder-shade", [] {
-        Material m = glowing("shredder-shade", "glow", BlendMode::Additive);
-        m.color = Color::clear();
-        return m;
-    });
-    a.defineMaterial("shredder-spark", [] { return glowing("shredder-spark", "glow", BlendMode::Additive); });
-    a.defineMaterial("shredder-bit", [] { return glowing("shredder-bit", "rounded-rect", BlendMode::Transparent); });
-    a.defineSound("shredder-motor", [] {
-        HumParams p;
-        p.pitch = 70.0f;
-        p.length = 2.0f;
-        p.peak = 0.3f;
-        p.flutter = 9.0f;
-        p.seed = 61;
-        return synthHum(p, "shredder-motor");
-    });
-    a.defineSound("shredder-grind", [] {
-        CrunchParams p;  // teeth tearing through: a dense, steady crackle
-        p.pitch = 1300.0f;
-        p.length = 1.0f;
-        p.brightness = 0.6f;
-        p.density = 700.0f;
-        p.decay = 2.0f;
-        p.thud = 0.3f;
-        p.peak = 0.6f;
-        p.seed = 62;
-        return synthCrunch(p, "shredder-grind");
-    });
-    a.defineSound("shredder-done", [] {
-        ChimeParams p;
-        p.pitch = 880.0f;
-        p.length = 0.9f;
-        p.peak = 0.5f;
-        p.seed = 63;
-        return synthChime(p, "shredder-done");
+        a.defineMesh("shredder-stripes", [] {
+            Mesh out;
+            for (int i = 0; i < 12; ++i) {
+                Mesh bar = painted(cubeMesh({0.02f, 0.004f, 0.36f}), {0.30f, 0.30f, 0.34f, 1});
+                transformMesh(bar, {1, 1, 1}, {}, {0.09f * static_cast<float>(i), 0.0f, 0.0f});
+                out = mergeMeshes({&out, &bar});
+            }
+            return out;
+        });
+        a.defineMaterial("shredder-paint", [] { return litMaterial("shredder-paint", Color::white(), 0.5f); });
+        a.defineMaterial("shredder-body", [] { return litMaterial("shredder-body", {0.96f, 0.74f, 0.16f, 1}, 0.5f); });
+        a.defineMaterial("shredder-dark", [] { return litMaterial("shredder-dark", {0.12f, 0.12f, 0.15f, 1}, 0.3f); });
+        a.defineMaterial("shredder-belt", [] { return litMaterial("shredder-belt", {0.18f, 0.18f, 0.21f, 1}, 0.2f); });
+        a.defineMaterial("shredder-steel", [] { return litMaterial("shredder-steel", Color::white(), 0.9f); });
+        a.defineMaterial("shredder-floor", [] {
+            Material m = litMaterial("shredder-floor", Color::white(), 0.05f);
+            m.texture = assets().texture("shredder-floor");
+            m.textureScale = {6, 6};
+            m.vertexColors = false;
+            return m;
+        });
+        a.defineTexture("shredder-floor", [] {
+            return checker(64, 64, Color{0.55f, 0.60f, 0.68f, 1}, Color{0.50f, 0.55f, 0.63f, 1}, 32);
+        });
+        a.defineMaterial("shredder-shade", [] {
+            Material m = unlitMaterial("shredder-shade", "glow", BlendMode::Additive);
+            m.color = Color::clear();
+            return m;
+        });
+        a.defineMaterial("shredder-spark", [] { return unlitMaterial("shredder-spark", "glow", BlendMode::Additive); });
+        a.defineMaterial("shredder-bit", [] { return unlitMaterial("shredder-bit", "rounded-rect", BlendMode::Transparent); });
+        a.defineSound("shredder-motor", [] {
+            HumParams p;
+            p.pitch = 70.0f;
+            p.length = 2.0f;
+            p.peak = 0.3f;
+            p.flutter = 9.0f;
+            p.seed = 61;
+            return synthHum(p, "shredder-motor");
+        });
+        a.defineSound("shredder-grind", [] {
+            CrunchParams p;  // teeth tearing through: a dense, steady crackle
+            p.pitch = 1300.0f;
+            p.length = 1.0f;
+            p.brightness = 0.6f;
+            p.density = 700.0f;
+            p.decay = 2.0f;
+            p.thud = 0.3f;
+            p.peak = 0.6f;
+            p.seed = 62;
+            return synthCrunch(p, "shredder-grind");
+        });
+        a.defineSound("shredder-done", [] {
+            ChimeParams p;
+            p.pitch = 880.0f;
+            p.length = 0.9f;
+            p.peak = 0.5f;
+            p.seed = 63;
+            return synthChime(p, "shredder-done");
+        });
     });
 }
 

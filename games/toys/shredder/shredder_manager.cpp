@@ -60,7 +60,7 @@ void ShredderManager::objectShredded() {
         label->text = std::to_string(shreddedCount);
         tweenScale(label->transform(), {1, 1, 1}, 0.35f).from({1.4f, 1.4f, 1.0f}).ease(Ease::OutBack);
     }
-    if (ParticleSystem* sparkle = doneSparkle.get()) sparkle->emit(30);
+    if (ParticleSystem* sparkle = doneSparkle.get()) sparkle->play();
     if (AudioSource* chime = doneSound.get()) chime->play();
 }
 

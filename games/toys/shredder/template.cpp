@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/cutting/cut_burst.h"
+#include "common/kit/particles.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -181,22 +182,20 @@ Template shredderTemplate(std::string name) {
         objects.transform().setLocalPosition({0.0f, kBeltTop, 0.0f});
         SceneObject& sparkleObject = root.addChild("doneSparkle");
         sparkleObject.transform().setLocalPosition({0.05f, 0.25f, 0.0f});
-        BurstLook sparkle;
-        sparkle.material = "shredder-spark";
-        sparkle.count = 0;
-        sparkle.radius = 0.15f;
-        sparkle.speed = {0.3f, 0.9f};
-        sparkle.lifetime = {0.5f, 1.0f};
-        sparkle.size = {0.03f, 0.07f};
-        sparkle.color = {Color{1.0f, 0.95f, 0.5f, 1.0f}, Color{0.6f, 1.0f, 0.8f, 1.0f}};
-        sparkle.gravity = -0.05f;
 
         ShredderManager& manager = managerObject.add<ShredderManager>();
         addMachine(root, manager);
         addBelt(root, manager);
         manager.mainGameParent = objects;
         for (const ShredderThing& thing : shredderThings()) manager.shreddingObjects.push_back(shredderThingTemplate(thing));
-        manager.doneSparkle = addBurst(sparkleObject, "Shower", sparkle);
+        ConfettiLook confetti;
+        confetti.width = 0.3f;
+        ParticleSystem& shower = addConfettiBurst(sparkleObject, "Confetti", confetti);
+        shower.playOnAwake = false;
+        shower.startSize = {0.02f, 0.04f};
+        shower.startSpeed = {0.1f, 0.5f};
+        shower.gravityModifier = 0.05f;
+        manager.doneSparkle = shower;
         manager.doneSound = sparkleObject.add<AudioSource>(assets().sound("shredder-done"));
         addInterface(root, manager);
     });

@@ -48,7 +48,7 @@ void SliceMachineManager::invokestartagain() { invoke("startagain", 2.0f); }
 void SliceMachineManager::startagain() {
     ++com_count;
     showCount();
-    if (ParticleSystem* sparkle = doneSparkle.get()) sparkle->emit(36);
+    if (ParticleSystem* sparkle = doneSparkle.get()) sparkle->play();
     if (AudioSource* chime = doneSound.get()) chime->play();
     bringVegetable();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cutting/cut_burst.h"
+#include "common/kit/particles.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -176,15 +177,6 @@ Template sliceMachineTemplate(std::string name) {
         spray.gravity = 3.0f;
         SceneObject& sparkleObject = root.addChild("doneSparkle");
         sparkleObject.transform().setLocalPosition(kPlate + Vec3{0.0f, 2.0f, 0.0f});
-        BurstLook sparkle;
-        sparkle.material = "slicer-sparkle";
-        sparkle.count = 0;
-        sparkle.radius = 2.0f;
-        sparkle.speed = {2.0f, 7.0f};
-        sparkle.lifetime = {0.6f, 1.2f};
-        sparkle.size = {0.4f, 0.9f};
-        sparkle.color = {Color{1.0f, 0.9f, 0.4f, 1.0f}, Color{0.6f, 1.0f, 0.5f, 1.0f}};
-        sparkle.gravity = -0.2f;
 
         SliceMachineManager& manager = managerObject.add<SliceMachineManager>();
         for (int i = 0; i < 3; ++i) {
@@ -204,7 +196,13 @@ Template sliceMachineTemplate(std::string name) {
         manager.aclip = assets().sound("slicer-chop");
         manager.mainparent = pieces.transform();
         manager.cutSpray = addBurst(sprayObject, "Spray", spray);
-        manager.doneSparkle = addBurst(sparkleObject, "Shower", sparkle);
+        ConfettiLook confetti;
+        confetti.width = 5.0f;
+        ParticleSystem& shower = addConfettiBurst(sparkleObject, "Confetti", confetti);
+        shower.playOnAwake = false;
+        shower.startSize = {0.4f, 0.8f};
+        shower.startSpeed = {2.0f, 8.0f};
+        manager.doneSparkle = shower;
         manager.doneSound = sparkleObject.add<AudioSource>(assets().sound("slicer-done"));
         AudioSource& hum = root.find("Machine")->add<AudioSource>(assets().sound("slicer-hum"));
         hum.loop = true;

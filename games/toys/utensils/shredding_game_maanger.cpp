@@ -142,6 +142,7 @@ void ShreddingGameMaanger::addShredded() {
         tweenScale(label->transform(), {1, 1, 1}, 0.35f).from({1.4f, 1.4f, 1.0f}).ease(Ease::OutBack);
     }
     if (AudioSource* chime = countSound.get()) chime->play();
+    if (ParticleSystem* shower = confetti.get()) shower->play();
 }
 
 }  // namespace tb

@@ -12,6 +12,7 @@
 #include "engine/core/template.h"
 #include "engine/math/quat.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 
 namespace tb {
@@ -41,6 +42,7 @@ public:
     float utensilHeight = 0.05f;        // where a placed utensil stands above its spot
     Handle<ShreddingMachineCollision> mouth;
     Handle<AudioSource> pickSound, dropSound, countSound;
+    Handle<ParticleSystem> confetti;    // for every utensil counted
 
     static void reflect(Reflection<ShreddingGameMaanger>& r);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cutting/cut_burst.h"
+#include "common/kit/particles.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -202,6 +203,13 @@ Template utensilShredderTemplate(std::string name) {
         game.pickSound = managerObject.add<AudioSource>(assets().sound("utensils-pick"));
         game.dropSound = managerObject.addChild("dropSound").add<AudioSource>(assets().sound("utensils-drop"));
         game.countSound = managerObject.addChild("countSound").add<AudioSource>(assets().sound("utensils-count"));
+        ConfettiLook look;
+        look.at = kMachine + Vec3{0.0f, kMachineHeight + 0.6f, 0.0f};
+        look.width = 1.2f;
+        ParticleSystem& shower = addConfettiBurst(root, "confetti", look);
+        shower.playOnAwake = false;
+        shower.startSize = {0.08f, 0.16f};
+        game.confetti = shower;
         addInterface(root, game);
     });
 }

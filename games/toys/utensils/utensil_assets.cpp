@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/cutting/cut_meshes.h"
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
@@ -66,15 +68,6 @@ Mesh spatulaMesh(Color color) {
     return mergeMeshes({&handle, &neck, &blade});
 }
 
-Material lit(const std::string& name, Color color, float specular, float glow = 0.06f) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    m.emission = Color{glow, glow, glow, 1.0f};
-    return m;
-}
-
 }  // namespace
 
 const std::vector<UtensilKind>& utensilKinds() {
@@ -88,86 +81,84 @@ const std::vector<UtensilKind>& utensilKinds() {
 }
 
 void defineUtensilAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (const UtensilKind& kind : utensilKinds()) {
-        const Color c = kind.handle;
-        if (kind.name == "spoon") a.defineMesh("utensils-spoon", [c] { return spoonMesh(c); });
-        if (kind.name == "fork") a.defineMesh("utensils-fork", [c] { return forkMesh(c); });
-        if (kind.name == "knife") a.defineMesh("utensils-knife", [c] { return knifeMesh(c); });
-        if (kind.name == "spatula") a.defineMesh("utensils-spatula", [c] { return spatulaMesh(c); });
-    }
-    a.defineMesh("utensils-strip", [] { return cubeMesh({0.035f, 0.02f, 0.5f}); });
-    a.defineMesh("utensils-teeth", [] {
-        Mesh out;
-        for (int i = 0; i < 9; ++i) {
-            Mesh disc = painted(cylinderMesh(0.12f, 0.05f, 10), kSteel);
-            transformMesh(disc, {1, 1, 1}, fromEuler(0.0f, 0.0f, 90.0f), {-0.64f + 0.16f * static_cast<float>(i), 0.0f, 0.0f});
-            out = mergeMeshes({&out, &disc});
+    defineOnce("utensils", [](Assets& a) {
+        for (const UtensilKind& kind : utensilKinds()) {
+            const Color c = kind.handle;
+            if (kind.name == "spoon") a.defineMesh("utensils-spoon", [c] { return spoonMesh(c); });
+            if (kind.name == "fork") a.defineMesh("utensils-fork", [c] { return forkMesh(c); });
+            if (kind.name == "knife") a.defineMesh("utensils-knife", [c] { return knifeMesh(c); });
+            if (kind.name == "spatula") a.defineMesh("utensils-spatula", [c] { return spatulaMesh(c); });
         }
-        return out;
-    });
-    a.defineMaterial("utensils-paint", [] { return lit("utensils-paint", Color::white(), 0.9f); });
-    a.defineMaterial("utensils-body", [] { return lit("utensils-body", {0.36f, 0.76f, 0.46f, 1}, 0.4f); });
-    a.defineMaterial("utensils-mat", [] { return lit("utensils-mat", {0.42f, 0.26f, 0.16f, 1}, 0.1f, 0.0f); });
-    a.defineMaterial("utensils-dark", [] { return lit("utensils-dark", {0.10f, 0.11f, 0.13f, 1}, 0.2f, 0.0f); });
-    a.defineMaterial("utensils-glass", [] {
-        Material m = lit("utensils-glass", {0.70f, 0.90f, 1.0f, 0.35f}, 0.9f, 0.1f);
-        m.blend = BlendMode::Transparent;
-        m.cull = CullMode::None;
-        return m;
-    });
-    a.defineMaterial("utensils-table", [] {
-        Material m = lit("utensils-table", Color::white(), 0.1f, 0.0f);
-        m.texture = assets().texture("utensils-table");
-        m.textureScale = {3, 4};
-        m.vertexColors = false;
-        return m;
-    });
-    a.defineTexture("utensils-table", [] {
-        return noiseTexture(128, 128, Color{0.62f, 0.42f, 0.26f, 1}, Color{0.80f, 0.58f, 0.36f, 1}, 32.0f, 3,
-                            NoiseKind::Perlin, 71);
-    });
-    a.defineMaterial("utensils-bit", [] {
-        Material m;
-        m.name = "utensils-bit";
-        m.shading = Shading::Unlit;
-        m.blend = BlendMode::Additive;
-        m.texture = assets().texture("glow");
-        return m;
-    });
-    a.defineSound("utensils-pick", [] {
-        ClickParams p;
-        p.pitch = 3200.0f;
-        p.seed = 81;
-        return synthClick(p, "utensils-pick");
-    });
-    a.defineSound("utensils-drop", [] {
-        WhooshParams p;
-        p.pitch = 600.0f;
-        p.length = 0.35f;
-        p.seed = 82;
-        return synthWhoosh(p, "utensils-drop");
-    });
-    a.defineSound("utensils-grind", [] {
-        ScrapeParams p;  // steel torn between steel teeth
-        p.pitch = 2400.0f;
-        p.length = 1.2f;
-        p.brightness = 0.8f;
-        p.roughness = 140.0f;
-        p.peak = 0.6f;
-        p.seed = 83;
-        return synthScrape(p, "utensils-grind");
-    });
-    a.defineSound("utensils-count", [] {
-        ChimeParams p;
-        p.pitch = 1175.0f;
-        p.length = 0.8f;
-        p.peak = 0.5f;
-        p.seed = 84;
-        return synthChime(p, "utensils-count");
+        a.defineMesh("utensils-strip", [] { return cubeMesh({0.035f, 0.02f, 0.5f}); });
+        a.defineMesh("utensils-teeth", [] {
+            Mesh out;
+            for (int i = 0; i < 9; ++i) {
+                Mesh disc = painted(cylinderMesh(0.12f, 0.05f, 10), kSteel);
+                transformMesh(disc, {1, 1, 1}, fromEuler(0.0f, 0.0f, 90.0f), {-0.64f + 0.16f * static_cast<float>(i), 0.0f, 0.0f});
+                out = mergeMeshes({&out, &disc});
+            }
+            return out;
+        });
+        a.defineMaterial("utensils-paint", [] { return litMaterial("utensils-paint", Color::white(), 0.9f); });
+        a.defineMaterial("utensils-body", [] { return litMaterial("utensils-body", {0.36f, 0.76f, 0.46f, 1}, 0.4f); });
+        a.defineMaterial("utensils-mat", [] { return litMaterial("utensils-mat", {0.42f, 0.26f, 0.16f, 1}, 0.1f); });
+        a.defineMaterial("utensils-dark", [] { return litMaterial("utensils-dark", {0.10f, 0.11f, 0.13f, 1}, 0.2f); });
+        a.defineMaterial("utensils-glass", [] {
+            Material m = litMaterial("utensils-glass", {0.70f, 0.90f, 1.0f, 0.35f}, 0.9f);
+            m.blend = BlendMode::Transparent;
+            m.cull = CullMode::None;
+            return m;
+        });
+        a.defineMaterial("utensils-table", [] {
+            Material m = litMaterial("utensils-table", Color::white(), 0.1f);
+            m.texture = assets().texture("utensils-table");
+            m.textureScale = {3, 4};
+            m.vertexColors = false;
+            return m;
+        });
+        a.defineTexture("utensils-table", [] {
+            return noiseTexture(128, 128, Color{0.62f, 0.42f, 0.26f, 1}, Color{0.80f, 0.58f, 0.36f, 1}, 32.0f, 3,
+                                NoiseKind::Perlin, 71);
+        });
+        a.defineMaterial("utensils-bit", [] {
+            Material m;
+            m.name = "utensils-bit";
+            m.shading = Shading::Unlit;
+            m.blend = BlendMode::Additive;
+            m.texture = assets().texture("glow");
+            return m;
+        });
+        a.defineSound("utensils-pick", [] {
+            ClickParams p;
+            p.pitch = 3200.0f;
+            p.seed = 81;
+            return synthClick(p, "utensils-pick");
+        });
+        a.defineSound("utensils-drop", [] {
+            WhooshParams p;
+            p.pitch = 600.0f;
+            p.length = 0.35f;
+            p.seed = 82;
+            return synthWhoosh(p, "utensils-drop");
+        });
+        a.defineSound("utensils-grind", [] {
+            ScrapeParams p;  // steel torn between steel teeth
+            p.pitch = 2400.0f;
+            p.length = 1.2f;
+            p.brightness = 0.8f;
+            p.roughness = 140.0f;
+            p.peak = 0.6f;
+            p.seed = 83;
+            return synthScrape(p, "utensils-grind");
+        });
+        a.defineSound("utensils-count", [] {
+            ChimeParams p;
+            p.pitch = 1175.0f;
+            p.length = 0.8f;
+            p.peak = 0.5f;
+            p.seed = 84;
+            return synthChime(p, "utensils-count");
+        });
     });
 }
 
