@@ -10,6 +10,7 @@
 #include "engine/driver/driver.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/png.h"
+#include "engine/ui/rect_transform.h"
 #include "app/app_services_file.h"
 #include "catalogue/catalogue.h"
 #include "services/ads/scripted_sdks.h"
@@ -77,6 +78,12 @@ void App::loadServicesFile(const std::string& file) {
         error_ = "--services " + file + ": not a JSON object";
         return;
     }
+    for (const auto& [key, value] : config.items()) {
+        if (key != "reachable" && key != "consent" && key != "ads" && key != "app_services") {
+            error_ = "--services " + file + ": unknown member \"" + key + "\"";
+            return;
+        }
+    }
     if (auto it = config.find("reachable"); it != config.end()) {
         if (!it->is_boolean()) {
             error_ = "--services " + file + ": \"reachable\" must be true or false";
@@ -124,6 +131,13 @@ Driver& App::driver() {
             if (!camera) return std::nullopt;
             const Vec3 screen = camera->worldToScreenPoint(world);
             return Vec2{screen.x, screen.y};
+        };
+        // Interface objects are laid out in screen pixels: their position is
+        // where they show, whatever camera a game brings.
+        host.objectScreen = [](const SceneObject& object) -> std::optional<Vec2> {
+            if (!object.get<RectTransform>()) return std::nullopt;
+            const Vec3 at = object.transform().position();
+            return Vec2{at.x, at.y};
         };
         driver_ = std::make_unique<Driver>(std::move(host));
     }

@@ -124,15 +124,18 @@ TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
     struct Case {
         const char* content;
         bool ok;
+        const char* named = "";  // a word the error must name
     };
     for (const Case& c : {Case{R"({"reachable":false})", true}, Case{"not json", false}, Case{"[1]", false},
-                          Case{R"({"reachable":"no"})", false}}) {
+                          Case{R"({"reachable":"no"})", false, "reachable"},
+                          Case{R"({"reachable":false,"reachble":true})", false, "reachble"}}) {
         const auto file = folder / "services.json";
         std::ofstream(file) << c.content;
         Options o = headless();
         o.servicesFile = file.string();
         App app(o, buildDemoScene);
         EXPECT_EQ(app.error().empty(), c.ok) << c.content;
+        EXPECT_NE(app.error().find(c.named), std::string::npos) << app.error();
         if (c.ok) {
             EXPECT_FALSE(app.device().reachable());
         }
