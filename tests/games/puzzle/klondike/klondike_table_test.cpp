@@ -8,7 +8,6 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/render/camera.h"
 #include "games/puzzle/klondike/closed_draw_pile.h"
 #include "games/puzzle/klondike/discard_pile.h"
@@ -19,6 +18,7 @@
 #include "games/puzzle/klondike/template.h"
 #include "tests/games/puzzle/klondike/greedy_player.h"
 #include "tests/support/game_scene.h"
+#include "tests/support/scene_driver.h"
 
 namespace tb::test {
 namespace {
@@ -168,18 +168,12 @@ TEST_F(KlondikeTableTest, AutoCompleteFinishesTheTableAndCelebrates) {
 // player; auto-complete takes the last cards home and the win panel shows.
 TEST_F(KlondikeTableTest, WholeGameThroughTheDriver) {
     launch(false, 15);
-    DriverHost host;
-    host.scene = &scene;
-    Driver driver(std::move(host));
+    SceneDriver driver(scene);
     auto pixels = [this](Vec3 world) {
         const Vec2 s = screenOf(scene, world);
         return Json::array({s.x, s.y});
     };
-    auto send = [&driver](Json request) {
-        const Json reply = driver.handle(request);
-        EXPECT_EQ(reply["ok"], true) << request.dump() << " -> " << reply.dump();
-        return reply;
-    };
+    auto send = [&driver](const Json& request) { return driver.ok(request); };
     test::GreedyPlayer player;
     const PatienceTable& table = manager->table();
     int plays = 0;
@@ -188,7 +182,7 @@ TEST_F(KlondikeTableTest, WholeGameThroughTheDriver) {
         ASSERT_NE(play.kind, test::Play::Kind::None) << "the player is stuck after " << plays << " plays";
         if (play.kind == test::Play::Kind::Draw) {
             const Vec2 at = screenOf(scene, manager->closedDrawPile->transform().position());
-            send({{"cmd", "tap"}, {"x", at.x}, {"y", at.y}});
+            driver.tap(at);
             continue;
         }
         Card& card = *manager->cardAt(play.card);
