@@ -15,6 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "services/ads/scripted_sdks.h"
 #include "platform/data_folder.h"
+#include "platform/durable_file.h"
 #include "platform/desktop_effects.h"
 #include "platform/log.h"
 
@@ -68,12 +69,13 @@ App::~App() {
 }
 
 void App::loadServicesFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error_ = "--services " + file + ": cannot be read";
+    std::string problem;
+    const std::optional<std::string> bytes = readFile(file, problem);
+    if (!bytes) {
+        error_ = "--services " + file + ": cannot be read (" + problem + ")";
         return;
     }
-    const Json config = Json::parse(in, nullptr, false);
+    const Json config = Json::parse(*bytes, nullptr, false);
     if (config.is_discarded() || !config.is_object()) {
         error_ = "--services " + file + ": not a JSON object";
         return;

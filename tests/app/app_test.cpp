@@ -2,6 +2,8 @@
 // the automation driver as a test would drive any game.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -140,9 +142,14 @@ TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
             EXPECT_FALSE(app.device().reachable());
         }
     }
-    Options missing = headless();
-    missing.servicesFile = (folder / "nope.json").string();
-    EXPECT_NE(App(missing).error(), "");
+    // A missing file, a folder and a FIFO: one message each, no exception, no wait.
+    std::filesystem::create_directory(folder / "services.d");
+    ASSERT_EQ(::mkfifo((folder / "services.fifo").c_str(), 0600), 0);
+    for (const char* name : {"nope.json", "services.d", "services.fifo"}) {
+        Options bad = headless();
+        bad.servicesFile = (folder / name).string();
+        EXPECT_NE(App(bad).error().find("cannot be read"), std::string::npos) << name;
+    }
 }
 
 }  // namespace

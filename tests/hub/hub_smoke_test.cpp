@@ -18,7 +18,7 @@ TEST_P(HubSmokeTest, EveryGameLaunchesTakesTouchesAndLeaves) {
     test::HubApp app(temp.path());
     app.step();
     const std::size_t objectsInMenu = app.app().scene().roots().size();
-    test::LogCapture log;
+    test::LogCapture log(/*quiet=*/false);
     for (int game = GetParam(); game < GetParam() + 10; ++game) {
         SCOPED_TRACE(game);
         app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
@@ -37,7 +37,7 @@ TEST_P(HubSmokeTest, EveryGameLaunchesTakesTouchesAndLeaves) {
         app.step(90);  // effects spawned outside the copy clean up after themselves
         EXPECT_EQ(app.app().scene().findPath(copy), nullptr);
         EXPECT_EQ(app.app().scene().roots().size(), objectsInMenu);
-        for (const std::string& line : log.take()) ADD_FAILURE() << line;
+        for (const std::string& line : log.takeProblems()) ADD_FAILURE() << line;
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Collects every warning and error logged while it lives (the log's stderr
-// output goes on), so a test can require a run to log none.
+// Collects every line logged while it lives, with its level, and keeps
+// stderr quiet (unless asked to let it through), so a test can read what a
+// run logged or require it to log no warning.
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -11,28 +13,41 @@ namespace tb::test {
 
 class LogCapture {
 public:
-    LogCapture() {
+    explicit LogCapture(bool quiet = true) : quiet_(quiet) {
+        if (quiet_) setLogQuiet(true);
         setLogSink([this](LogLevel level, const std::string& line) {
-            if (level == LogLevel::Info) return;
             std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back((level == LogLevel::Error ? "error: " : "warning: ") + line);
+            lines.emplace_back(level, line);
         });
     }
-    ~LogCapture() { setLogSink({}); }
+    ~LogCapture() {
+        setLogSink({});
+        if (quiet_) setLogQuiet(false);
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    // The warnings and errors so far, and forgets them.
-    std::vector<std::string> take() {
+    int count(LogLevel level) const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        int n = 0;
+        for (const auto& entry : lines) n += entry.first == level;
+        return n;
+    }
+    // The warnings and errors logged so far, and forgets every line.
+    std::vector<std::string> takeProblems() {
         std::lock_guard<std::mutex> lock(mutex_);
         std::vector<std::string> out;
-        out.swap(lines_);
+        for (const auto& [level, line] : lines)
+            if (level != LogLevel::Info) out.push_back((level == LogLevel::Error ? "error: " : "warning: ") + line);
+        lines.clear();
         return out;
     }
 
+    std::vector<std::pair<LogLevel, std::string>> lines;
+
 private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
+    bool quiet_;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace tb::test
