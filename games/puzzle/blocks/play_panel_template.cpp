@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/kit/popup_card.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -122,7 +123,7 @@ void addAlert(SceneObject& panel, GamePlayUI& ui) {
 
 void addSounds(SceneObject& panel, GamePlay& play) {
     Assets& a = assets();
-    play.asource = panel.add<AudioSource>();
+    play.asource = addSound(panel, "");  // plays the clips below one-shot
     play.blockSelectSound = a.sound("blocks-select");
     play.blockPlaceSound = a.sound("blocks-place");
     play.blockNotPlacedSound = a.sound("blocks-miss");
