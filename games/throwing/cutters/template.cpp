@@ -124,7 +124,7 @@ BurstLook sparkLook(float rate) {
 // A chute the pieces slide down (the first thing they land on) into a bin.
 void addChuteAndBin(SceneObject& machine, bool gold) {
     SceneObject& chute = look(machine, "Chute", "cube", "cutters-rail", {0.8f, -0.35f, 0.0f}, {1.4f, 0.06f, 0.9f});
-    chute.transform().setLocalRotation(fromEuler(0.0f, 0.0f, -14.0f));
+    chute.transform().setLocalRotation(fromEuler(0.0f, 0.0f, -20.0f));
     chute.add<BoxCollider>().material = {0.1f, 0.1f, 0.1f};
     if (gold) chute.add<fallingsound>();
     SceneObject& bin = look(machine, "Bin", "cube", "cutters-dark", {1.75f, -1.0f, 0.0f}, {0.8f, 0.5f, 1.0f});
