@@ -125,7 +125,7 @@ void addInterface(SceneObject& root, ChoppingScript& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& pill = canvasObject.addChild("Count Panel");
-    ui::place(pill, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {440.0f, 130.0f});
+    ui::place(pill, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {520.0f, 130.0f});
     ui::roundedImage(pill, {1.0f, 1.0f, 1.0f, 0.92f}).raycastTarget = false;
     Text& caption = ui::label(pill, "Caption", "CHOPPED", 44, {0.30f, 0.55f, 0.18f, 1.0f}, TextAnchor::MiddleLeft, true);
     ui::place(caption.object(), {0, 0}, {1, 1}, {36.0f, 0.0f}, {-72.0f, 0.0f});

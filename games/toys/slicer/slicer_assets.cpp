@@ -15,8 +15,8 @@ namespace {
 
 const std::vector<SlicerVegetable>& slicerVegetables() {
     static const std::vector<SlicerVegetable> kinds{
-        {"carrot", {7, 8.4f, 0.35f, 1.15f, 0.0f, {0.98f, 0.48f, 0.08f, 1}, {1.0f, 0.66f, 0.28f, 1}}},
-        {"cucumber", {8, 9.0f, 0.95f, 1.0f, 0.2f, {0.16f, 0.42f, 0.14f, 1}, {0.80f, 0.92f, 0.62f, 1}}},
+        {"carrot", {7, 7.4f, 0.35f, 1.15f, 0.0f, {0.98f, 0.48f, 0.08f, 1}, {1.0f, 0.66f, 0.28f, 1}}},
+        {"cucumber", {8, 7.6f, 0.95f, 1.0f, 0.2f, {0.16f, 0.42f, 0.14f, 1}, {0.80f, 0.92f, 0.62f, 1}}},
         {"squash", {6, 7.2f, 1.3f, 0.8f, 0.35f, {1.0f, 0.80f, 0.16f, 1}, {1.0f, 0.93f, 0.62f, 1}}},
         {"raddish", {4, 3.6f, 0.6f, 0.5f, 1.2f, {0.86f, 0.12f, 0.28f, 1}, {0.98f, 0.95f, 0.96f, 1}}},
     };

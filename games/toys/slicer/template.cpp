@@ -32,9 +32,9 @@ namespace {
 // The machine is built at five times life size, under five times the pull.
 constexpr float kMouth = 4.0f;        // height of the blades
 constexpr float kTable = -6.0f;       // the table top
-constexpr float kVegetableStart = 13.0f;
-constexpr Vec3 kCameraAt{0.0f, 7.0f, -36.0f};
-constexpr Vec3 kLookAt{0.8f, 3.0f, 0.0f};
+constexpr float kVegetableStart = 10.5f;
+constexpr Vec3 kCameraAt{0.0f, 8.0f, -44.0f};
+constexpr Vec3 kLookAt{0.8f, 4.0f, 0.0f};
 constexpr Vec3 kPlate{4.0f, kTable, -5.0f};
 
 SceneObject& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
@@ -118,7 +118,7 @@ void addInterface(SceneObject& root, SliceMachineManager& manager) {
     manager.completeCounter = number;
 
     SceneObject& hint = canvasObject.addChild("Hint");
-    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -480.0f}, {600.0f, 100.0f});
+    ui::place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {600.0f, 100.0f});
     ui::roundedImage(hint, {0.12f, 0.16f, 0.24f, 0.75f}).raycastTarget = false;
     ui::label(hint, "Text", "Swipe down to slice", 44, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
 }
