@@ -281,7 +281,10 @@ void QueloraManager::WatchToUnlcok() {
 
 void QueloraManager::GiveUnlockReward() {
     writeInt(scene(), unlockKey(Gametounlockint), 1);
-    LauchGame(Gametounlockint);
+    // The unlock is earned either way; the launch only while the player is
+    // still waiting for it (back or another launch dropped it).
+    if (!unlockLaunchDropped_) LauchGame(Gametounlockint);
+    unlockLaunchDropped_ = false;
     CheckRewardedSymbolActivation();
 }
 
@@ -290,6 +293,7 @@ void QueloraManager::GiveUnlockReward() {
 void QueloraManager::LauchGame(int Gameno) {
     if (isLocked(Gameno)) {
         Gametounlockint = Gameno;
+        unlockLaunchDropped_ = false;
         WatchToUnlcok();
         return;
     }
@@ -297,6 +301,7 @@ void QueloraManager::LauchGame(int Gameno) {
         logWarning("LauchGame: no game " + std::to_string(Gameno));
         return;
     }
+    unlockLaunchDropped_ = true;
     hideNextGameButton();
     timePassed = 0.0f;
     gameOpened = true;
@@ -320,6 +325,7 @@ void QueloraManager::applyGameRules(int game) {
 
 void QueloraManager::spawnGame(int game) {
     if (game < 1 || game > static_cast<int>(GameTemplates.size())) return;
+    removeCurrentGame(true);  // the scene never holds two game copies
     CurrentGame = &scene().spawn(GameTemplates[static_cast<std::size_t>(game - 1)], Vec3{}, Quat{}, nullptr);
 }
 
@@ -356,6 +362,7 @@ void QueloraManager::restoreWorld(bool multiTouchToo) {
 }
 
 void QueloraManager::BackFunction() {
+    unlockLaunchDropped_ = true;
     isbtnshouldactive = false;
     timePassed = 0.0f;
     gameOpened = false;
@@ -376,6 +383,7 @@ void QueloraManager::rateusactive() { setActive(RateUsPanel, true); }
 
 void QueloraManager::handleBackKey() {
     if (!scene().input().backPressed()) return;
+    unlockLaunchDropped_ = true;
     SceneObject* copy = CurrentGame.get();
     if (!copy) {
         SceneObject* quit = QuitPanel.get();
