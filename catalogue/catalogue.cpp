@@ -17,6 +17,7 @@
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/rubik/template.h"
+#include "games/puzzle/slidingtiles/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
@@ -60,7 +61,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {11, "Darts", 12, "star", kPhysics, nullptr},
     {12, "Bowling", 13, "drop", kPhysics, nullptr},
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
-    {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
+    {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
