@@ -16,6 +16,7 @@
 #include "games/creative/slime/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
+#include "games/puzzle/photospin/template.h"
 #include "games/puzzle/rubik/template.h"
 #include "games/puzzle/slidingtiles/template.h"
 #include "games/throwing/bubbles/template.h"
@@ -75,7 +76,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {25, "Shredder", 38, "fries", kMachine, nullptr},
     {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
     {27, "Magnets", 40, "moon", kMachine, nullptr},
-    {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
+    {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},

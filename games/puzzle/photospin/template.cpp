@@ -1,0 +1,228 @@
+#include "games/puzzle/photospin/template.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/behaviours/destroyit_after_interval.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/mathf.h"
+#include "engine/physics2d/colliders2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_build.h"
+#include "games/puzzle/photospin/completephotospine.h"
+#include "games/puzzle/photospin/photo_spin_assets.h"
+#include "games/puzzle/photospin/photo_spin_manager.h"
+#include "games/puzzle/photospin/sprite_by_name.h"
+#include "games/puzzle/photospin/sprite_rotator.h"
+
+namespace tb {
+namespace {
+
+constexpr int kRingLayer = 18;
+constexpr float kPictureY = 0.5f;  // the picture sits a little high: the buttons below take more room than the bar
+constexpr int kOutlinePoints = 72;
+constexpr float kThumbSize = 88.0f;
+constexpr float kThumbGap = 10.0f;
+constexpr float kRingButtonSize = 120.0f;
+const Color kCream{1.0f, 0.97f, 0.90f, 1.0f};
+
+// The ring's outline as one simple polygon: around the outer circle, then
+// back around the inner one through a hair-thin cut (a disc has no inner).
+std::vector<Vec2> ringOutline(float outer, float inner) {
+    std::vector<Vec2> points;
+    const float cut = inner > 0.0f ? 0.004f : 0.0f;  // radians left open for the cut
+    const float span = 2.0f * kPi - cut;
+    for (int i = 0; i < kOutlinePoints; ++i) {
+        const float a = cut * 0.5f + span * static_cast<float>(i) / static_cast<float>(kOutlinePoints - (cut > 0 ? 1 : 0));
+        points.push_back({outer * std::cos(a), outer * std::sin(a)});
+    }
+    if (inner <= 0.0f) return points;
+    for (int i = kOutlinePoints - 1; i >= 0; --i) {
+        const float a = cut * 0.5f + span * static_cast<float>(i) / static_cast<float>(kOutlinePoints - 1);
+        points.push_back({inner * std::cos(a), inner * std::sin(a)});
+    }
+    return points;
+}
+
+ParticleSystem& addBurst(SceneObject& root, const std::string& name, const std::string& material, int count) {
+    SceneObject& object = root.addChild(name);
+    ParticleSystem& particles = object.add<ParticleSystem>();
+    particles.looping = false;
+    particles.duration = 0.2f;
+    particles.rateOverTime = 0.0f;
+    particles.bursts = {{0.0f, count}};
+    particles.sharedMaterial = assets().material(material);
+    particles.sortingOrder = 40;
+    return particles;
+}
+
+// A glint where a finger takes hold of a ring.
+Template touchGlintTemplate() {
+    return Template("Ring Glint", [](SceneObject& root) {
+        definePhotoSpinAssets();
+        root.add<DestroyitAfterInterval>().Interval = 0.7f;
+        ParticleSystem& glints = addBurst(root, "Glints", "photospin-spark", 7);
+        glints.shape = ParticleShape::Circle;
+        glints.radius = 0.1f;
+        glints.startSpeed = {0.6f, 1.6f};
+        glints.startLifetime = {0.2f, 0.45f};
+        glints.startSize = {0.15f, 0.35f};
+        glints.startColor = Color{1.0f, 0.95f, 0.7f, 0.9f};
+        glints.sizeOverLifetime = Curve::linear(1.0f, 0.0f);
+    });
+}
+
+void addRing(SceneObject& picture, int pictureIndex, int ring, Camera& camera, AudioSource& tick,
+             const Template& glint) {
+    SceneObject& o = picture.addChild("Ring " + std::to_string(ring + 1));
+    o.setLayer(kRingLayer);
+    o.add<SpriteRenderer>().sortingOrder = ring;
+    o.add<SpriteByName>().spriteName = photoSpinRingName(pictureIndex, ring);
+    o.add<PolygonCollider2D>(ringOutline(kPictureRadius * ringOuterFraction(ring), kPictureRadius * ringInnerFraction(ring)));
+    SpriteRotator& rotator = o.add<SpriteRotator>();
+    rotator.currentCamera = camera;
+    rotator.tickSound = tick;
+    rotator.touchEffect = glint;
+}
+
+void addPictures(SceneObject& root, PhotoSpinManager& manager, Camera& camera, AudioSource& tick) {
+    SceneObject& pictures = root.addChild("Pictures");
+    pictures.transform().setLocalPosition({0.0f, kPictureY, 0.0f});
+    const Template glint = touchGlintTemplate();
+    for (int n = 0; n < kPhotoSpinPictures; ++n) {
+        SceneObject& picture = pictures.addChild("Picture " + std::to_string(n + 1));
+        for (int k = 0; k < kPhotoSpinRings; ++k) addRing(picture, n, k, camera, tick, glint);
+        picture.setActive(false);
+        manager.allSprites.push_back(&picture);
+    }
+}
+
+// Confetti bursting out of the picture and a banner, until the next picture.
+SceneObject& addCelebration(SceneObject& root) {
+    SceneObject& confetti = root.addChild("confetti");
+    confetti.transform().setLocalPosition({0.0f, kPictureY, -1.0f});
+    const Color pairs[3][2] = {{{1.0f, 0.35f, 0.45f, 1}, {1.0f, 0.75f, 0.25f, 1}},
+                               {{0.30f, 0.70f, 1.0f, 1}, {0.45f, 0.95f, 0.55f, 1}},
+                               {{0.75f, 0.45f, 1.0f, 1}, {1.0f, 1.0f, 1.0f, 1}}};
+    for (int i = 0; i < 3; ++i) {
+        ParticleSystem& bits = addBurst(confetti, "Confetti " + std::to_string(i + 1), "photospin-confetti", 40);
+        bits.bursts = {{0.0f, 40}, {0.35f, 20}};
+        bits.duration = 0.5f;
+        bits.shape = ParticleShape::Circle;
+        bits.radius = 1.0f;
+        bits.startSpeed = {5.0f, 10.0f};
+        bits.startLifetime = {1.4f, 2.4f};
+        bits.startSize = {0.22f, 0.4f};
+        bits.startRotation = {0.0f, 360.0f};
+        bits.startColor = {pairs[i][0], pairs[i][1]};
+        bits.gravityModifier = 1.0f;
+        bits.colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {1.0f, 0.8f}, {0.0f, 1.0f}};
+    }
+    SceneObject& banner = confetti.addChild("Banner");
+    banner.add<Canvas>().sortingOrder = 12;
+    SceneObject& card = banner.addChild("Card");
+    ui::place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {700.0f, 130.0f});
+    ui::roundedImage(card, {0.95f, 0.45f, 0.25f, 0.95f}).raycastTarget = false;
+    ui::label(card, "Line", "Picture complete!", 64, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget =
+        false;
+    confetti.setActive(false);
+    return confetti;
+}
+
+SceneObject& addHighlight(SceneObject& button) {
+    SceneObject& highlight = ui::fill(button, "Highlight");
+    ui::place(highlight, {0, 0}, {1, 1}, {}, {16.0f, 16.0f});
+    ui::assetImage(highlight, "photospin-highlight").raycastTarget = false;
+    highlight.setActive(false);
+    return highlight;
+}
+
+void addPictureButtons(SceneObject& canvas, PhotoSpinManager& manager) {
+    SceneObject& row = canvas.addChild("PictureButtons");
+    const float width = kPhotoSpinPictures * kThumbSize + (kPhotoSpinPictures - 1) * kThumbGap;
+    ui::place(row, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 105.0f}, {width, kThumbSize});
+    for (int n = 0; n < kPhotoSpinPictures; ++n) {
+        SceneObject& button = row.addChild("Picture " + std::to_string(n + 1));
+        ui::place(button, {0.5f, 0.5f}, {0.5f, 0.5f},
+                  {-width * 0.5f + kThumbSize * 0.5f + n * (kThumbSize + kThumbGap), 0.0f}, {kThumbSize, kThumbSize});
+        Image& face = ui::assetImage(button, "photospin-thumb-" + std::to_string(n));
+        Button& press = button.add<Button>();
+        press.targetGraphic = face;
+        press.onClick.addBinding(manager, "selectSprite", n);
+        manager.picturesSelectors.push_back(&addHighlight(button));
+    }
+}
+
+void addRingButtons(SceneObject& canvas, PhotoSpinManager& manager, Completephotospine& completion) {
+    SceneObject& row = canvas.addChild("RingButtons");
+    ui::place(row, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 265.0f}, {1000.0f, kRingButtonSize});
+    for (int k = 0; k < kPhotoSpinRings; ++k) {
+        SceneObject& button = row.addChild("Ring " + std::to_string(k + 1));
+        ui::place(button, {0.0f, 0.5f}, {0.0f, 0.5f}, {kRingButtonSize * 0.5f + k * (kRingButtonSize + 22.0f), 0.0f},
+                  {kRingButtonSize, kRingButtonSize});
+        Image& face = ui::assetImage(button, "photospin-ringbutton-" + std::to_string(k));
+        Button& press = button.add<Button>();
+        press.targetGraphic = face;
+        press.onClick.addBinding(manager, "selectCircle", k);
+        manager.circleSelectors.push_back(&addHighlight(button));
+    }
+    Button& next = ui::button(row, "NextButton", "Next", {1.0f, 0.5f}, {-150.0f, 0.0f}, {300.0f, kRingButtonSize},
+                              {0.25f, 0.62f, 0.55f, 1.0f}, 58);
+    next.onClick.addBinding(completion, "next");
+}
+
+SceneObject& addHint(SceneObject& canvas) {
+    SceneObject& hint = canvas.addChild("Hint");
+    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -290.0f}, {820.0f, 100.0f});
+    ui::roundedImage(hint, {0.20f, 0.12f, 0.08f, 0.70f}).raycastTarget = false;
+    ui::label(hint, "Line", "Turn the rings to fix the picture", 44, kCream).raycastTarget = false;
+    return hint;
+}
+
+}  // namespace
+
+Template photoSpinTemplate(std::string name) {
+    return Template(std::move(name), [](SceneObject& root) {
+        definePhotoSpinAssets();
+        Camera& camera = Camera::addOrthographicMain(root, kPhotoSpinBackground);
+
+        SceneObject& board = root.addChild("Board");
+        board.transform().setLocalPosition({0.0f, kPictureY, 1.0f});
+        SpriteRenderer& boardPicture = board.add<SpriteRenderer>(assets().sprite("photospin-board"));
+        boardPicture.sortingOrder = -10;
+
+        SceneObject& sounds = root.addChild("Sounds");
+        AudioSource& tick = sounds.addChild("Tick").add<AudioSource>(assets().sound("photospin-tick"));
+        AudioSource& select = sounds.addChild("Select").add<AudioSource>(assets().sound("photospin-select"));
+        AudioSource& win = sounds.addChild("Win").add<AudioSource>(assets().sound("photospin-win"));
+
+        SceneObject& managerObject = root.addChild("PhotoSpinManager");
+        PhotoSpinManager& manager = managerObject.add<PhotoSpinManager>();
+        Completephotospine& completion = managerObject.add<Completephotospine>();
+        manager.photospinCamera = camera;
+        manager.sr = boardPicture;
+        manager.completion = completion;
+        manager.selectSound = select;
+        manager.winSound = win;
+        addPictures(root, manager, camera, tick);
+        manager.confetti = &addCelebration(root);
+
+        SceneObject& canvas = root.addChild("Canvas");
+        canvas.add<Canvas>().sortingOrder = 10;
+        manager.hint = &addHint(canvas);
+        addRingButtons(canvas, manager, completion);
+        addPictureButtons(canvas, manager);
+    });
+}
+
+}  // namespace tb
