@@ -16,6 +16,7 @@
 #include "games/creative/slime/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
+#include "games/puzzle/matching3d/template.h"
 #include "games/puzzle/photospin/template.h"
 #include "games/puzzle/rubik/template.h"
 #include "games/puzzle/slidingtiles/template.h"
@@ -58,7 +59,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
-    {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
+    {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
     {11, "Darts", 12, "star", kPhysics, nullptr},
     {12, "Bowling", 13, "drop", kPhysics, nullptr},
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
