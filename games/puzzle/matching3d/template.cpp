@@ -9,6 +9,7 @@
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/camera_view.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics3d/collider.h"
@@ -187,10 +188,12 @@ void addTable(SceneObject& root, D3MatchingGameManager& manager) {
     addBox(table, "Rim Right", {3.9f, 0.2f, 0.0f}, {0.3f, 0.4f, 17.0f}, "matching3d-tray", wall);
     addBox(table, "Rim Far", {0.0f, 0.2f, 8.35f}, {8.1f, 0.4f, 0.3f}, "matching3d-tray", wall);
     addBox(table, "Rim Near", {0.0f, 0.2f, -7.55f}, {8.1f, 0.4f, 0.3f}, "matching3d-tray", wall);
-    addBox(table, "Glass Left", {-3.9f, 4.4f, 0.0f}, {0.3f, 8.0f, 17.0f}, "", wall);
-    addBox(table, "Glass Right", {3.9f, 4.4f, 0.0f}, {0.3f, 8.0f, 17.0f}, "", wall);
-    addBox(table, "Glass Far", {0.0f, 4.4f, 8.35f}, {8.1f, 8.0f, 0.3f}, "", wall);
-    addBox(table, "Glass Near", {0.0f, 4.4f, -7.55f}, {8.1f, 8.0f, 0.3f}, "", wall);
+    // The glass is out of the taps' way: a finger reaches through it to the toys.
+    for (SceneObject* glass : {&addBox(table, "Glass Left", {-3.9f, 4.4f, 0.0f}, {0.3f, 8.0f, 17.0f}, "", wall),
+                               &addBox(table, "Glass Right", {3.9f, 4.4f, 0.0f}, {0.3f, 8.0f, 17.0f}, "", wall),
+                               &addBox(table, "Glass Far", {0.0f, 4.4f, 8.35f}, {8.1f, 8.0f, 0.3f}, "", wall),
+                               &addBox(table, "Glass Near", {0.0f, 4.4f, -7.55f}, {8.1f, 8.0f, 0.3f}, "", wall)})
+        glass->setLayer(layers::kIgnoreRaycast);
 
     manager.anim1 = addPad(table, "Pad 1", -kSlotX, "sizedec");
     manager.anim2 = addPad(table, "Pad 2", kSlotX, "sizedec2");
