@@ -80,13 +80,16 @@ TEST_F(MatchingGame, AToyLeavingTheFirstSlotLeavesItsOccupantInPlace) {
     ASSERT_NE(passer, nullptr);
     Rigidbody& body = *passer->get<Rigidbody>();
     body.useGravity = false;
-    for (float x : {-3.2f, -2.2f, -1.1f, 0.0f}) {
-        passer->transform().setPosition({x, 2.0f, manager()->firstpos->transform().position().z});
-        app.step(2);
+    const float slotZ = manager()->firstpos->transform().position().z;
+    int framesEmpty = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        const Vec3 at = frame < 8 ? Vec3{-3.2f + 0.4f * frame, 2.0f, slotZ} : Vec3{0.0f, 3.0f, 2.0f};
+        passer->transform().setPosition(at);
+        app.step();
+        if (manager()->One != a) ++framesEmpty;
     }
-    passer->transform().setPosition({0.0f, 3.0f, 2.0f});
     body.useGravity = true;
-    app.step(3);
+    EXPECT_EQ(framesEmpty, 0);
     EXPECT_TRUE(manager()->One == a);
     EXPECT_TRUE(first->get<MoveController>()->stay);
 }
