@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_build.h"
 #include "games/puzzle/matching3d/d3_matching_game_manager.h"
+#include "games/puzzle/matching3d/fit_field_of_view.h"
 #include "games/puzzle/matching3d/matching_assets.h"
 #include "games/puzzle/matching3d/move_controller.h"
 #include "games/puzzle/matching3d/rules/match_levels.h"
@@ -236,6 +237,7 @@ void addCamera(SceneObject& root) {
     camera.backgroundColor = kMatchingBackground;
     camera.nearClipPlane = 0.5f;
     camera.farClipPlane = 80.0f;
+    o.add<FitFieldOfView>().horizontalFieldOfView = 27.0f;
 
     SceneObject& sun = root.addChild("Light");
     sun.transform().setRotation(fromEuler(58.0f, -28.0f, 0.0f));
@@ -247,7 +249,7 @@ void addCamera(SceneObject& root) {
 // A full-screen dimmer that catches every touch, with a rounded card on it.
 SceneObject& addPanel(SceneObject& canvas, const std::string& name, Vec2 cardSize) {
     SceneObject& panel = ui::fill(canvas, name);
-    ui::roundedImage(panel, {0.05f, 0.04f, 0.10f, 0.55f}).type = ImageType::Simple;
+    panel.add<Image>().color = {0.05f, 0.04f, 0.10f, 0.55f};
     SceneObject& card = panel.addChild("Card");
     ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, cardSize);
     ui::roundedImage(card, kCard);
@@ -317,14 +319,14 @@ void addHud(SceneObject& canvas, D3MatchingGameManager& manager) {
 
     // The clock: its card and icon hide with the icon, its label with itself.
     SceneObject& clockCard = canvas.addChild("ClockCard");
-    ui::place(clockCard, {1.0f, 1.0f}, {1.0f, 1.0f}, {-190.0f, -300.0f}, {300.0f, 120.0f});
+    ui::place(clockCard, {1.0f, 1.0f}, {1.0f, 1.0f}, {-210.0f, -300.0f}, {340.0f, 120.0f});
     SceneObject& icon = ui::fill(clockCard, "timericon");
     ui::roundedImage(icon, {1, 1, 1, 0.85f}).raycastTarget = false;
     SceneObject& face = icon.addChild("Clock");
-    ui::place(face, {0.0f, 0.5f}, {0.0f, 0.5f}, {60.0f, 0.0f}, {88.0f, 88.0f});
+    ui::place(face, {0.0f, 0.5f}, {0.0f, 0.5f}, {56.0f, 0.0f}, {80.0f, 80.0f});
     ui::assetImage(face, "matching3d-clock").raycastTarget = false;
-    Text& clock = ui::label(clockCard, "timer", "04:00", 64, kInk, TextAnchor::MiddleRight, true);
-    ui::place(clock.object(), {0, 0}, {1, 1}, {-24.0f, 0.0f}, {-48.0f, 0.0f});
+    Text& clock = ui::label(clockCard, "timer", "04:00", 58, kInk, TextAnchor::MiddleRight, true);
+    ui::place(clock.object(), {0, 0}, {1, 1}, {30.0f, 0.0f}, {-140.0f, 0.0f});
     clock.raycastTarget = false;
     manager.timer = clock;
     manager.timericon = icon;
@@ -337,9 +339,7 @@ void addHint(SceneObject& canvas, D3MatchingGameManager& manager) {
     SceneObject& hand = hint.addChild("Hand");
     ui::place(hand, {0.0f, 0.5f}, {0.0f, 0.5f}, {80.0f, -10.0f}, {80.0f, 100.0f});
     ui::assetImage(hand, "matching3d-hand").raycastTarget = false;
-    tweenMoveLocal(hand.transform(), hand.transform().localPosition() + Vec3{0.0f, 14.0f, 0.0f}, 0.45f)
-        .loops(-1, LoopType::Yoyo)
-        .ease(Ease::InOutSine);
+    tweenScale(hand.transform(), {1.15f, 1.15f, 1.0f}, 0.45f).loops(-1, LoopType::Yoyo).ease(Ease::InOutSine);
     Text& line = ui::label(hint, "Line", "Tap two matching toys", 46, Color::white(), TextAnchor::MiddleCenter, true);
     ui::place(line.object(), {0, 0}, {1, 1}, {60.0f, 0.0f}, {-160.0f, 0.0f});
     line.raycastTarget = false;
@@ -363,7 +363,7 @@ SceneObject& addCelebration(SceneObject& root) {
         bits.radius = 2.5f;
         bits.startSpeed = {2.0f, 6.0f};
         bits.startLifetime = {1.5f, 2.5f};
-        bits.startSize = {0.25f, 0.45f};
+        bits.startSize = {0.15f, 0.3f};
         bits.startRotation = {0.0f, 360.0f};
         bits.startColor = {pairs[i][0], pairs[i][1]};
         bits.gravityModifier = 0.6f;

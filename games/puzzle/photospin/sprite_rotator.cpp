@@ -22,7 +22,8 @@ void SpriteRotator::start() {
 void SpriteRotator::onDisable() { dragging = false; }
 
 bool SpriteRotator::frozen() const {
-    if (check) return true;
+    // A game on its way out (whichever way the player left) turns nothing more.
+    if (check || object().destroyPending()) return true;
     const PhotoSpinManager* manager = PhotoSpinManager::instance.get();
     return manager && manager->anyRingFrozen();
 }
