@@ -1,33 +1,16 @@
 #include "games/puzzle/matching3d/matching_assets.h"
 
 #include <cmath>
-#include <unordered_set>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 
 namespace tb {
 namespace {
-
-Material lit(const std::string& name, Color color, float specular, const std::string& texture = "") {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    if (!texture.empty()) m.texture = assets().texture(texture);
-    return m;
-}
-
-Material particles(const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = texture;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(texture);
-    return m;
-}
 
 // A soft checked tablecloth.
 Texture tablePicture() {
@@ -77,78 +60,40 @@ Texture videoPicture() {
 }  // namespace
 
 std::string toyMaterial(const std::string& name, Color color, float specular) {
-    static std::unordered_set<std::string> defined;
     const std::string full = "matching3d-" + name;
-    if (defined.insert(full).second)
-        assets().defineMaterial(full, [full, color, specular] { return lit(full, color, specular); });
+    defineOnce(full, [&](Assets& a) {
+        a.defineMaterial(full, [full, color, specular] { return litMaterial(full, color, specular); });
+    });
     return full;
 }
 
 void defineMatchingAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineTexture("matching3d-table", [] {
-        Texture t = tablePicture();
-        t.wrap = TextureWrapMode::Repeat;
-        return t;
-    });
-    a.defineMaterial("matching3d-table", [] {
-        Material m = lit("matching3d-table", Color::white(), 0.05f, "matching3d-table");
-        m.textureScale = {4, 8};
-        return m;
-    });
-    a.defineMaterial("matching3d-pad", [] { return lit("matching3d-pad", {0.98f, 0.98f, 1.0f, 1}, 0.4f); });
-    a.defineMaterial("matching3d-pad-ring", [] { return lit("matching3d-pad-ring", {0.30f, 0.55f, 0.95f, 1}, 0.5f); });
-    a.defineMaterial("matching3d-tray", [] { return lit("matching3d-tray", {0.45f, 0.32f, 0.62f, 1}, 0.3f); });
-    a.defineTexture("matching3d-spark", [] { return glowPicture(64, Color{1, 1, 0.9f, 1}); });
-    a.defineTexture("matching3d-confetti", [] { return roundedRectPicture(32, 20, 4.0f, Color::white()); });
-    a.defineMaterial("matching3d-spark", [] { return particles("matching3d-spark", BlendMode::Additive); });
-    a.defineMaterial("matching3d-confetti", [] { return particles("matching3d-confetti", BlendMode::Transparent); });
-    a.defineTextureSprite("matching3d-hand", [] { return handPicture(); }, 100.0f);
-    a.defineTextureSprite("matching3d-clock", [] { return clockPicture(); }, 100.0f);
-    a.defineTextureSprite("matching3d-video", [] { return videoPicture(); }, 100.0f);
-    a.defineSound("matching3d-pick", [] {
-        WhooshParams w;
-        w.pitch = 1500.0f;
-        w.length = 0.28f;
-        w.peak = 0.45f;
-        w.seed = 21;
-        return synthWhoosh(w, "matching3d-pick");
-    });
-    a.defineSound("matching3d-settle", [] {
-        PopParams p;
-        p.pitch = 520.0f;
-        p.length = 0.14f;
-        p.peak = 0.6f;
-        p.seed = 22;
-        return synthPop(p, "matching3d-settle");
-    });
-    a.defineSound("matching3d-back", [] {
-        WhooshParams w;
-        w.pitch = 600.0f;
-        w.length = 0.35f;
-        w.peak = 0.4f;
-        w.seed = 23;
-        return synthWhoosh(w, "matching3d-back");
-    });
-    a.defineSound("matching3d-match", [] {
-        ChimeParams c;
-        c.pitch = 1318.5f;
-        c.length = 0.9f;
-        c.peak = 0.6f;
-        c.seed = 24;
-        return synthChime(c, "matching3d-match");
-    });
-    a.defineSound("matching3d-win", [] {
-        ChimeParams c;
-        c.pitch = 784.0f;
-        c.length = 1.8f;
-        c.decay = 0.7f;
-        c.peak = 0.65f;
-        c.seed = 25;
-        return synthChime(c, "matching3d-win");
+    defineOnce("matching3d", [](Assets& a) {
+        a.defineTexture("matching3d-table", [] {
+            Texture t = tablePicture();
+            t.wrap = TextureWrapMode::Repeat;
+            return t;
+        });
+        a.defineMaterial("matching3d-table", [] {
+            Material m = litMaterial("matching3d-table", Color::white(), 0.05f, "matching3d-table");
+            m.textureScale = {4, 8};
+            return m;
+        });
+        a.defineMaterial("matching3d-pad", [] { return litMaterial("matching3d-pad", {0.98f, 0.98f, 1.0f, 1}, 0.4f); });
+        a.defineMaterial("matching3d-pad-ring",
+                         [] { return litMaterial("matching3d-pad-ring", {0.30f, 0.55f, 0.95f, 1}, 0.5f); });
+        a.defineMaterial("matching3d-tray", [] { return litMaterial("matching3d-tray", {0.45f, 0.32f, 0.62f, 1}, 0.3f); });
+        a.defineTexture("matching3d-spark", [] { return glowPicture(64, Color{1, 1, 0.9f, 1}); });
+        defineUnlitMaterial(a, "matching3d-spark", "matching3d-spark", BlendMode::Additive);
+        a.defineTextureSprite("matching3d-hand", [] { return handPicture(); }, 100.0f);
+        a.defineTextureSprite("matching3d-clock", [] { return clockPicture(); }, 100.0f);
+        a.defineTextureSprite("matching3d-video", [] { return videoPicture(); }, 100.0f);
+        defineSound(a, "matching3d-pick", WhooshParams{.pitch = 1500.0f, .length = 0.28f, .peak = 0.45f, .seed = 21});
+        defineSound(a, "matching3d-settle", PopParams{.pitch = 520.0f, .length = 0.14f, .peak = 0.6f, .seed = 22});
+        defineSound(a, "matching3d-back", WhooshParams{.pitch = 600.0f, .length = 0.35f, .peak = 0.4f, .seed = 23});
+        defineSound(a, "matching3d-match", ChimeParams{.pitch = 1318.5f, .length = 0.9f, .peak = 0.6f, .seed = 24});
+        defineSound(a, "matching3d-win",
+                    ChimeParams{.pitch = 784.0f, .length = 1.8f, .decay = 0.7f, .peak = 0.65f, .seed = 25});
     });
 }
 

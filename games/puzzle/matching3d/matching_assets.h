@@ -3,11 +3,11 @@
 // code and registered under names starting with "matching3d-":
 //   materials  matching3d-<colour> (lit toy colours, see toy_kinds.cpp),
 //              matching3d-table, matching3d-pad, matching3d-pad-ring,
-//              matching3d-spark, matching3d-confetti (particles)
-//   textures   matching3d-table, matching3d-spark, matching3d-confetti
-//   sprites    matching3d-hand, matching3d-clock, matching3d-video, matching3d-star
+//              matching3d-tray, matching3d-spark (particles)
+//   textures   matching3d-table, matching3d-spark
+//   sprites    matching3d-hand, matching3d-clock, matching3d-video
 //   sounds     matching3d-pick, matching3d-settle, matching3d-back,
-//              matching3d-match, matching3d-win, matching3d-tick
+//              matching3d-match, matching3d-win
 #include <string>
 
 #include "engine/math/color.h"

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "common/behaviours/destroyit_after_interval.h"
+#include "common/kit/particles.h"
+#include "common/kit/popup_card.h"
+#include "common/kit/sounds.h"
+#include "common/kit/win_panel.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -62,7 +66,7 @@ void addToy(SceneObject& heap, int kind, const std::string& name, Vec3 at) {
     body.mass = 1.0f;
     body.drag = 0.2f;
     body.angularDrag = 0.6f;
-    toy.add<AudioSource>();
+    addSound(toy, "");
     MoveController& move = toy.add<MoveController>();
     move.moveSpeed = kToyFlightSpeed;
     move.longPressDuration = kLongPress;
@@ -78,11 +82,7 @@ Template popupTemplate(int kind) {
         spin.transform().setLocalScale({0.9f, 0.9f, 0.9f});
         tweenScale(spin.transform(), {1.8f, 1.8f, 1.8f}, 0.3f).ease(Ease::OutBack);
         tweenRotateLocalEuler(spin.transform(), {0.0f, 360.0f, 0.0f}, 0.6f).relative().ease(Ease::Linear);
-        ParticleSystem& glints = root.addChild("Glints").add<ParticleSystem>();
-        glints.looping = false;
-        glints.duration = 0.3f;
-        glints.rateOverTime = 0.0f;
-        glints.bursts = {{0.0f, 14}};
+        ParticleSystem& glints = addParticleBurst(root, "Glints", "matching3d-spark", 14, 0, 0.3f);
         glints.shape = ParticleShape::Sphere;
         glints.radius = 0.6f;
         glints.startSpeed = {1.5f, 4.0f};
@@ -90,7 +90,6 @@ Template popupTemplate(int kind) {
         glints.startSize = {0.2f, 0.45f};
         glints.startColor = {Color{1.0f, 0.95f, 0.6f, 1}, Color{1.0f, 0.7f, 0.9f, 1}};
         glints.sizeOverLifetime = Curve::linear(1.0f, 0.0f);
-        glints.sharedMaterial = assets().material("matching3d-spark");
     });
 }
 
@@ -99,30 +98,20 @@ Template matchEffectTemplate() {
     return Template("Match Pop", [](SceneObject& root) {
         defineMatchingAssets();
         root.add<DestroyitAfterInterval>().Interval = 1.0f;
-        ParticleSystem& flash = root.addChild("Flash").add<ParticleSystem>();
-        flash.looping = false;
-        flash.duration = 0.1f;
-        flash.rateOverTime = 0.0f;
-        flash.bursts = {{0.0f, 1}};
+        ParticleSystem& flash = addParticleBurst(root, "Flash", "matching3d-spark", 1, 0, 0.1f);
         flash.shape = ParticleShape::Point;
         flash.startSpeed = 0.0f;
         flash.startLifetime = 0.2f;
         flash.startSize = 3.0f;
         flash.startColor = Color{1.0f, 1.0f, 0.85f, 0.9f};
         flash.sizeOverLifetime = Curve::linear(0.4f, 1.2f);
-        flash.sharedMaterial = assets().material("matching3d-spark");
-        ParticleSystem& sparks = root.addChild("Sparks").add<ParticleSystem>();
-        sparks.looping = false;
-        sparks.duration = 0.1f;
-        sparks.rateOverTime = 0.0f;
-        sparks.bursts = {{0.0f, 26}};
+        ParticleSystem& sparks = addParticleBurst(root, "Sparks", "matching3d-spark", 26, 0, 0.1f);
         sparks.shape = ParticleShape::Sphere;
         sparks.radius = 0.3f;
         sparks.startSpeed = {8.0f, 14.0f};
         sparks.startLifetime = {0.15f, 0.2f};
         sparks.startSize = {0.2f, 0.4f};
         sparks.startColor = {Color{1.0f, 0.85f, 0.3f, 1}, Color{0.6f, 0.9f, 1.0f, 1}};
-        sparks.sharedMaterial = assets().material("matching3d-spark");
     });
 }
 
@@ -246,14 +235,9 @@ void addCamera(SceneObject& root) {
 
 // ---- the interface ------------------------------------------------------------------------
 
-// A full-screen dimmer that catches every touch, with a rounded card on it.
+// A pop-up of the kit on the cream card, which catches every touch below it.
 SceneObject& addPanel(SceneObject& canvas, const std::string& name, Vec2 cardSize) {
-    SceneObject& panel = ui::fill(canvas, name);
-    panel.add<Image>().color = {0.05f, 0.04f, 0.10f, 0.55f};
-    SceneObject& card = panel.addChild("Card");
-    ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, cardSize);
-    ui::roundedImage(card, kCard);
-    return panel;
+    return addPopupCard(canvas, name, {.size = cardSize, .card = kCard}).layer;
 }
 
 Text& addLine(SceneObject& card, const std::string& name, const std::string& text, int size, float y, float height,
@@ -266,6 +250,7 @@ Text& addLine(SceneObject& card, const std::string& name, const std::string& tex
 
 void addModePanel(SceneObject& canvas, D3MatchingGameManager& manager) {
     SceneObject& panel = addPanel(canvas, "hardeasypanel", {860.0f, 900.0f});
+    panel.setActive(true);  // the game opens on the mode choice
     SceneObject& card = *panel.find("Card");
     addLine(card, "Title", "3D Matching", 88, -110.0f, 120.0f, true);
     addLine(card, "Subtitle", "Tap two of a kind to pop them", 46, -220.0f, 70.0f);
@@ -292,10 +277,10 @@ void addIntroPanel(SceneObject& canvas, D3MatchingGameManager& manager) {
 }
 
 void addFailPanel(SceneObject& canvas, D3MatchingGameManager& manager) {
-    SceneObject& panel = addPanel(canvas, "failpanel", {820.0f, 760.0f});
+    SceneObject& panel = addPanel(canvas, "failpanel", {820.0f, 660.0f});
     SceneObject& card = *panel.find("Card");
     addLine(card, "Title", "Time's up!", 96, -120.0f, 120.0f, true);
-    addLine(card, "Line", "Try the level again, or watch a video for 30 more seconds", 44, -265.0f, 130.0f);
+    addLine(card, "Line", "Try the level again, or watch a video for 30 more seconds", 44, -260.0f, 130.0f);
     Button& again = ui::button(card, "RestartButton", "Restart", {0.5f, 0.0f}, {-180.0f, 130.0f}, {320.0f, 160.0f}, kBlue, 58);
     again.onClick.addBinding(manager, "restart");
     Button& more = ui::button(card, "ContinueButton", "+30 s", {0.5f, 0.0f}, {180.0f, 130.0f}, {320.0f, 160.0f}, kOrange, 58);
@@ -350,31 +335,11 @@ void addHint(SceneObject& canvas, D3MatchingGameManager& manager) {
 SceneObject& addCelebration(SceneObject& root) {
     SceneObject& confetti = root.addChild("confetti");
     confetti.transform().setLocalPosition({0.0f, 6.0f, -1.0f});
-    const Color pairs[3][2] = {{{1.0f, 0.35f, 0.45f, 1}, {1.0f, 0.80f, 0.25f, 1}},
-                               {{0.30f, 0.70f, 1.0f, 1}, {0.45f, 0.95f, 0.55f, 1}},
-                               {{0.75f, 0.45f, 1.0f, 1}, {1.0f, 1.0f, 1.0f, 1}}};
-    for (int i = 0; i < 3; ++i) {
-        ParticleSystem& bits = confetti.addChild("Confetti " + std::to_string(i + 1)).add<ParticleSystem>();
-        bits.looping = false;
-        bits.duration = 1.5f;
-        bits.rateOverTime = 40.0f;
-        bits.bursts = {{0.0f, 40}};
-        bits.shape = ParticleShape::Sphere;
-        bits.radius = 2.5f;
-        bits.startSpeed = {2.0f, 6.0f};
-        bits.startLifetime = {1.5f, 2.5f};
-        bits.startSize = {0.15f, 0.3f};
-        bits.startRotation = {0.0f, 360.0f};
-        bits.startColor = {pairs[i][0], pairs[i][1]};
-        bits.gravityModifier = 0.6f;
-        bits.sharedMaterial = assets().material("matching3d-confetti");
-    }
+    addConfettiBurst(confetti, "Confetti Warm", {.a = {1.0f, 0.35f, 0.45f, 1}, .b = {1.0f, 0.80f, 0.25f, 1}, .width = 3.0f});
+    addConfettiBurst(confetti, "Confetti Cool", {.a = {0.30f, 0.70f, 1.0f, 1}, .b = {0.75f, 0.45f, 1.0f, 1}, .width = 3.0f});
     SceneObject& banner = confetti.addChild("Banner");
     banner.add<Canvas>().sortingOrder = 12;
-    SceneObject& card = banner.addChild("Card");
-    ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 380.0f}, {720.0f, 150.0f});
-    ui::roundedImage(card, {0.98f, 0.55f, 0.25f, 0.96f}).raycastTarget = false;
-    ui::label(card, "Line", "Level complete!", 72, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
+    addWinPanel(banner, "Card", {.title = "Well done!", .message = "Level complete", .position = {0.0f, 200.0f}});
     confetti.setActive(false);
     return confetti;
 }
@@ -409,10 +374,8 @@ Template matching3dTemplate(std::string name) {
         for (int level = 0; level < matching3d::kLevelCount; ++level) manager.objects.push_back(matchingHeapTemplate(level));
         for (int kind = 0; kind < kToyKindCount; ++kind) manager.objsarray.push_back(popupTemplate(kind));
         manager.effects = matchEffectTemplate();
-        AudioSource& chime = managerObject.add<AudioSource>(assets().sound("matching3d-match"));
-        manager.sound = chime;
-        SceneObject& fanfare = managerObject.addChild("Fanfare");
-        manager.winSound = &fanfare.add<AudioSource>(assets().sound("matching3d-win"));
+        manager.sound = &addSound(managerObject, "matching3d-match");
+        manager.winSound = &addSoundChild(managerObject, "Fanfare", "matching3d-win");
 
         SceneObject& timerObject = root.addChild("timerobj");
         Timer& clock = timerObject.add<Timer>();

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <functional>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -280,15 +282,6 @@ Texture highlightPicture() {
     return t;
 }
 
-Material particleMaterial(const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = texture;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(texture);
-    return m;
-}
-
 }  // namespace
 
 float ringOuterFraction(int ring) { return 1.0f - 0.25f * static_cast<float>(ring); }
@@ -299,51 +292,26 @@ std::string photoSpinRingName(int picture, int ring) {
 }
 
 void definePhotoSpinAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    const float ringPixelsPerUnit = kPicturePixels / (2.0f * kPictureRadius);
-    for (int n = 0; n < kPhotoSpinPictures; ++n) {
-        a.defineTextureSprite("photospin-picture-" + std::to_string(n), [n] { return picture(n, kPicturePixels); },
-                              ringPixelsPerUnit);
-        a.defineTextureSprite("photospin-thumb-" + std::to_string(n), [n] { return picture(n, kThumbPixels); },
-                              static_cast<float>(kThumbPixels));
+    defineOnce("photospin", [](Assets& a) {
+        const float ringPixelsPerUnit = kPicturePixels / (2.0f * kPictureRadius);
+        for (int n = 0; n < kPhotoSpinPictures; ++n) {
+            a.defineTextureSprite("photospin-picture-" + std::to_string(n), [n] { return picture(n, kPicturePixels); },
+                                  ringPixelsPerUnit);
+            a.defineTextureSprite("photospin-thumb-" + std::to_string(n), [n] { return picture(n, kThumbPixels); },
+                                  static_cast<float>(kThumbPixels));
+            for (int k = 0; k < kPhotoSpinRings; ++k)
+                a.defineTextureSprite(photoSpinRingName(n, k), [n, k] { return ringPicture(n, k); }, ringPixelsPerUnit);
+        }
         for (int k = 0; k < kPhotoSpinRings; ++k)
-            a.defineTextureSprite(photoSpinRingName(n, k), [n, k] { return ringPicture(n, k); }, ringPixelsPerUnit);
-    }
-    for (int k = 0; k < kPhotoSpinRings; ++k)
-        a.defineTextureSprite("photospin-ringbutton-" + std::to_string(k), [k] { return ringButtonPicture(k); }, 160.0f);
-    a.defineTextureSprite("photospin-board", [] { return boardPicture(); }, 500.0f / kBoardWidth);
-    a.defineTextureSprite("photospin-highlight", [] { return highlightPicture(); }, 100.0f);
-    a.defineTexture("photospin-spark", [] { return glowPicture(64, Color{1, 1, 0.85f, 1}); });
-    a.defineTexture("photospin-confetti", [] { return roundedRectPicture(32, 20, 4.0f, Color::white()); });
-    a.defineMaterial("photospin-spark", [] { return particleMaterial("photospin-spark", BlendMode::Additive); });
-    a.defineMaterial("photospin-confetti",
-                     [] { return particleMaterial("photospin-confetti", BlendMode::Transparent); });
-    a.defineSound("photospin-tick", [] {
-        TickParams tick;
-        tick.pitch = 2300.0f;
-        tick.length = 0.04f;
-        tick.peak = 0.45f;
-        tick.seed = 9;
-        return synthTick(tick, "photospin-tick");
-    });
-    a.defineSound("photospin-select", [] {
-        PopParams pop;
-        pop.pitch = 620.0f;
-        pop.length = 0.12f;
-        pop.peak = 0.6f;
-        pop.seed = 10;
-        return synthPop(pop, "photospin-select");
-    });
-    a.defineSound("photospin-win", [] {
-        ChimeParams chime;
-        chime.pitch = 1046.5f;
-        chime.length = 1.6f;
-        chime.peak = 0.6f;
-        chime.seed = 11;
-        return synthChime(chime, "photospin-win");
+            a.defineTextureSprite("photospin-ringbutton-" + std::to_string(k), [k] { return ringButtonPicture(k); },
+                                  160.0f);
+        a.defineTextureSprite("photospin-board", [] { return boardPicture(); }, 500.0f / kBoardWidth);
+        a.defineTextureSprite("photospin-highlight", [] { return highlightPicture(); }, 100.0f);
+        a.defineTexture("photospin-spark", [] { return glowPicture(64, Color{1, 1, 0.85f, 1}); });
+        defineUnlitMaterial(a, "photospin-spark", "photospin-spark", BlendMode::Additive);
+        defineSound(a, "photospin-tick", TickParams{.pitch = 2300.0f, .length = 0.04f, .peak = 0.45f, .seed = 9});
+        defineSound(a, "photospin-select", PopParams{.pitch = 620.0f, .length = 0.12f, .peak = 0.6f, .seed = 10});
+        defineSound(a, "photospin-win", ChimeParams{.pitch = 1046.5f, .length = 1.6f, .peak = 0.6f, .seed = 11});
     });
 }
 

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "common/behaviours/destroyit_after_interval.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/sprite_child.h"
+#include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -31,6 +35,7 @@ namespace {
 constexpr int kRingLayer = 18;
 constexpr float kPictureY = 0.5f;  // the picture sits a little high: the buttons below take more room than the bar
 constexpr int kOutlinePoints = 72;
+constexpr int kEffectOrder = 40;  // over the rings
 constexpr float kThumbSize = 88.0f;
 constexpr float kThumbGap = 10.0f;
 constexpr float kRingButtonSize = 120.0f;
@@ -54,24 +59,12 @@ std::vector<Vec2> ringOutline(float outer, float inner) {
     return points;
 }
 
-ParticleSystem& addBurst(SceneObject& root, const std::string& name, const std::string& material, int count) {
-    SceneObject& object = root.addChild(name);
-    ParticleSystem& particles = object.add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 0.2f;
-    particles.rateOverTime = 0.0f;
-    particles.bursts = {{0.0f, count}};
-    particles.sharedMaterial = assets().material(material);
-    particles.sortingOrder = 40;
-    return particles;
-}
-
 // A glint where a finger takes hold of a ring.
 Template touchGlintTemplate() {
     return Template("Ring Glint", [](SceneObject& root) {
         definePhotoSpinAssets();
         root.add<DestroyitAfterInterval>().Interval = 0.7f;
-        ParticleSystem& glints = addBurst(root, "Glints", "photospin-spark", 7);
+        ParticleSystem& glints = addParticleBurst(root, "Glints", "photospin-spark", 7, kEffectOrder);
         glints.shape = ParticleShape::Circle;
         glints.radius = 0.1f;
         glints.startSpeed = {0.6f, 1.6f};
@@ -107,34 +100,15 @@ void addPictures(SceneObject& root, PhotoSpinManager& manager, Camera& camera, A
     }
 }
 
-// Confetti bursting out of the picture and a banner, until the next picture.
+// Confetti over the picture and a banner, until the next picture.
 SceneObject& addCelebration(SceneObject& root) {
     SceneObject& confetti = root.addChild("confetti");
     confetti.transform().setLocalPosition({0.0f, kPictureY, -1.0f});
-    const Color pairs[3][2] = {{{1.0f, 0.35f, 0.45f, 1}, {1.0f, 0.75f, 0.25f, 1}},
-                               {{0.30f, 0.70f, 1.0f, 1}, {0.45f, 0.95f, 0.55f, 1}},
-                               {{0.75f, 0.45f, 1.0f, 1}, {1.0f, 1.0f, 1.0f, 1}}};
-    for (int i = 0; i < 3; ++i) {
-        ParticleSystem& bits = addBurst(confetti, "Confetti " + std::to_string(i + 1), "photospin-confetti", 40);
-        bits.bursts = {{0.0f, 40}, {0.35f, 20}};
-        bits.duration = 0.5f;
-        bits.shape = ParticleShape::Circle;
-        bits.radius = 1.0f;
-        bits.startSpeed = {5.0f, 10.0f};
-        bits.startLifetime = {1.4f, 2.4f};
-        bits.startSize = {0.22f, 0.4f};
-        bits.startRotation = {0.0f, 360.0f};
-        bits.startColor = {pairs[i][0], pairs[i][1]};
-        bits.gravityModifier = 1.0f;
-        bits.colorOverLifetime.alphaKeys = {{1.0f, 0.0f}, {1.0f, 0.8f}, {0.0f, 1.0f}};
-    }
+    addConfettiBurst(confetti, "Confetti Warm", {.a = {1.0f, 0.35f, 0.45f, 1}, .b = {1.0f, 0.75f, 0.25f, 1}, .width = 3.5f});
+    addConfettiBurst(confetti, "Confetti Cool", {.a = {0.30f, 0.70f, 1.0f, 1}, .b = {0.45f, 0.95f, 0.55f, 1}, .width = 3.5f});
     SceneObject& banner = confetti.addChild("Banner");
     banner.add<Canvas>().sortingOrder = 12;
-    SceneObject& card = banner.addChild("Card");
-    ui::place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {700.0f, 130.0f});
-    ui::roundedImage(card, {0.95f, 0.45f, 0.25f, 0.95f}).raycastTarget = false;
-    ui::label(card, "Line", "Picture complete!", 64, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget =
-        false;
+    addWinPanel(banner, "Card", {.title = "Well done!", .message = "Tap Next for a new picture", .position = {0.0f, 560.0f}});
     confetti.setActive(false);
     return confetti;
 }
@@ -196,15 +170,12 @@ Template photoSpinTemplate(std::string name) {
         definePhotoSpinAssets();
         Camera& camera = Camera::addOrthographicMain(root, kPhotoSpinBackground);
 
-        SceneObject& board = root.addChild("Board");
-        board.transform().setLocalPosition({0.0f, kPictureY, 1.0f});
-        SpriteRenderer& boardPicture = board.add<SpriteRenderer>(assets().sprite("photospin-board"));
-        boardPicture.sortingOrder = -10;
+        SpriteRenderer& boardPicture = addSpriteChild(root, "Board", "photospin-board", {0.0f, kPictureY, 1.0f}, -10);
 
         SceneObject& sounds = root.addChild("Sounds");
-        AudioSource& tick = sounds.addChild("Tick").add<AudioSource>(assets().sound("photospin-tick"));
-        AudioSource& select = sounds.addChild("Select").add<AudioSource>(assets().sound("photospin-select"));
-        AudioSource& win = sounds.addChild("Win").add<AudioSource>(assets().sound("photospin-win"));
+        AudioSource& tick = addSoundChild(sounds, "Tick", "photospin-tick");
+        AudioSource& select = addSoundChild(sounds, "Select", "photospin-select");
+        AudioSource& win = addSoundChild(sounds, "Win", "photospin-win");
 
         SceneObject& managerObject = root.addChild("PhotoSpinManager");
         PhotoSpinManager& manager = managerObject.add<PhotoSpinManager>();

@@ -29,7 +29,7 @@ void puzzleManger::RandomNumberAssign() {
 }
 
 void puzzleManger::ShuffleArray(std::vector<int>& numbers) {
-    slidingtiles::shuffleIntoOneCycle(numbers, [](int low, int high) { return random().range(low, high); });
+    slidingtiles::shuffleIntoOneCycle(numbers, random());
 }
 
 void puzzleManger::AssignNumbers() {

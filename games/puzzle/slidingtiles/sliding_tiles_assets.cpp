@@ -1,12 +1,13 @@
 #include "games/puzzle/slidingtiles/sliding_tiles_assets.h"
 
 #include <cmath>
-#include <unordered_set>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/font.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -90,66 +91,30 @@ Texture numberPicture(const std::string& text) {
     return picture;
 }
 
-Material particleMaterial(const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = texture;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(texture);
-    return m;
-}
-
 }  // namespace
 
 void defineSlidingTilesAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineTextureSprite("slidingtiles-tray", [] { return trayPicture(); }, kPixelsPerUnit);
-    a.defineTextureSprite("slidingtiles-tile", [] { return tilePicture(); }, kPixelsPerUnit);
-    a.defineTextureSprite("slidingtiles-table", [] { return tablePicture(); }, 256.0f / 14.0f);
-    a.defineTexture("slidingtiles-dust", [] { return glowPicture(64, Color{1.0f, 0.93f, 0.78f, 1}); });
-    a.defineTexture("slidingtiles-sparkle", [] { return glowPicture(64, Color{1, 1, 0.85f, 1}); });
-    a.defineMaterial("slidingtiles-dust", [] { return particleMaterial("slidingtiles-dust", BlendMode::Transparent); });
-    a.defineMaterial("slidingtiles-sparkle",
-                     [] { return particleMaterial("slidingtiles-sparkle", BlendMode::Additive); });
-    a.defineSound("slidingtiles-knock", [] {
-        TickParams knock;
-        knock.pitch = 820.0f;
-        knock.length = 0.09f;
-        knock.brightness = 0.35f;
-        knock.noise = 0.25f;
-        knock.decay = 0.018f;
-        knock.peak = 0.8f;
-        knock.seed = 3;
-        return synthTick(knock, "slidingtiles-knock");
-    });
-    a.defineSound("slidingtiles-slide", [] {
-        ScrapeParams slide;
-        slide.pitch = 1400.0f;
-        slide.length = 0.42f;
-        slide.brightness = 0.3f;
-        slide.roughness = 45.0f;
-        slide.peak = 0.45f;
-        slide.seed = 4;
-        return synthScrape(slide, "slidingtiles-slide");
-    });
-    a.defineSound("slidingtiles-shuffle", [] {
-        WhooshParams whoosh;
-        whoosh.pitch = 1300.0f;
-        whoosh.length = 0.5f;
-        whoosh.peak = 0.5f;
-        whoosh.seed = 5;
-        return synthWhoosh(whoosh, "slidingtiles-shuffle");
+    defineOnce("slidingtiles", [](Assets& a) {
+        a.defineTextureSprite("slidingtiles-tray", [] { return trayPicture(); }, kPixelsPerUnit);
+        a.defineTextureSprite("slidingtiles-tile", [] { return tilePicture(); }, kPixelsPerUnit);
+        a.defineTextureSprite("slidingtiles-table", [] { return tablePicture(); }, 256.0f / 14.0f);
+        a.defineTexture("slidingtiles-dust", [] { return glowPicture(64, Color{1.0f, 0.93f, 0.78f, 1}); });
+        a.defineTexture("slidingtiles-sparkle", [] { return glowPicture(64, Color{1, 1, 0.85f, 1}); });
+        defineUnlitMaterial(a, "slidingtiles-dust", "slidingtiles-dust");
+        defineUnlitMaterial(a, "slidingtiles-sparkle", "slidingtiles-sparkle", BlendMode::Additive);
+        defineSound(a, "slidingtiles-knock",
+                    TickParams{.pitch = 820.0f, .length = 0.09f, .brightness = 0.35f, .noise = 0.25f, .decay = 0.018f,
+                               .peak = 0.8f, .seed = 3});
+        defineSound(a, "slidingtiles-slide",
+                    ScrapeParams{.pitch = 1400.0f, .length = 0.42f, .brightness = 0.3f, .roughness = 45.0f,
+                                 .peak = 0.45f, .seed = 4});
+        defineSound(a, "slidingtiles-shuffle", WhooshParams{.pitch = 1300.0f, .length = 0.5f, .peak = 0.5f, .seed = 5});
     });
 }
 
 std::shared_ptr<Sprite> slidingTilesNumberSprite(const std::string& text) {
-    static std::unordered_set<std::string> defined;
     const std::string name = "slidingtiles-number-" + text;
-    if (defined.insert(name).second)
-        assets().defineTextureSprite(name, [text] { return numberPicture(text); }, kPixelsPerUnit);
+    defineOnce(name, [&](Assets& a) { a.defineTextureSprite(name, [text] { return numberPicture(text); }, kPixelsPerUnit); });
     return assets().sprite(name);
 }
 

@@ -4,6 +4,9 @@
 
 #include "common/behaviours/destroyit_after_interval.h"
 #include "common/drag/multi_drag_rigidbody_2d.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/sprite_child.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -34,22 +37,11 @@ constexpr int kBlockLayer = 8;
 // The tray sits a little below the middle: the bar and the hint above take more room than the button below.
 constexpr float kTrayLift = -0.2f;
 constexpr float kViewMargin = 0.5f;
+constexpr int kEffectOrder = 30;  // over the blocks and their numbers
 
 Vec3 cellCentre(int index) {
     return {(static_cast<float>(TileBoard::column(index)) - 1.5f) * kTileCell,
             (1.5f - static_cast<float>(TileBoard::row(index))) * kTileCell, 0.0f};
-}
-
-ParticleSystem& addBurst(SceneObject& root, const std::string& name, const std::string& material, int count) {
-    SceneObject& object = root.addChild(name);
-    ParticleSystem& particles = object.add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 0.2f;
-    particles.rateOverTime = 0.0f;
-    particles.bursts = {{0.0f, count}};
-    particles.sharedMaterial = assets().material(material);
-    particles.sortingOrder = 30;
-    return particles;
 }
 
 // A puff of wood dust where two blocks knock.
@@ -57,7 +49,7 @@ Template knockDustTemplate() {
     return Template("Knock Dust", [](SceneObject& root) {
         defineSlidingTilesAssets();
         root.add<DestroyitAfterInterval>().Interval = 0.8f;
-        ParticleSystem& dust = addBurst(root, "Dust", "slidingtiles-dust", 7);
+        ParticleSystem& dust = addParticleBurst(root, "Dust", "slidingtiles-dust", 7, kEffectOrder);
         dust.shape = ParticleShape::Circle;
         dust.radius = 0.05f;
         dust.startSpeed = {0.4f, 1.3f};
@@ -74,7 +66,7 @@ Template shuffleSparkleTemplate() {
     return Template("Shuffle Sparkle", [](SceneObject& root) {
         defineSlidingTilesAssets();
         root.add<DestroyitAfterInterval>().Interval = 0.9f;
-        ParticleSystem& glints = addBurst(root, "Glints", "slidingtiles-sparkle", 6);
+        ParticleSystem& glints = addParticleBurst(root, "Glints", "slidingtiles-sparkle", 6, kEffectOrder);
         glints.shape = ParticleShape::Circle;
         glints.radius = 0.35f;
         glints.startSpeed = {0.2f, 0.8f};
@@ -92,15 +84,11 @@ void addWall(SceneObject& tray, const std::string& name, Vec2 centre, Vec2 size)
 }
 
 SceneObject& addTray(SceneObject& root) {
-    SceneObject& table = root.addChild("Table");
-    table.transform().setLocalPosition({0.0f, 0.0f, 2.0f});
-    table.add<SpriteRenderer>(assets().sprite("slidingtiles-table")).sortingOrder = -20;
+    addSpriteChild(root, "Table", "slidingtiles-table", {0.0f, 0.0f, 2.0f}, -20);
 
     SceneObject& tray = root.addChild("Tray");
     tray.transform().setLocalPosition({0.0f, kTrayLift, 0.0f});
-    SceneObject& look = tray.addChild("TrayPicture");
-    look.transform().setLocalPosition({0.0f, 0.0f, 1.0f});
-    look.add<SpriteRenderer>(assets().sprite("slidingtiles-tray")).sortingOrder = -10;
+    addSpriteChild(tray, "TrayPicture", "slidingtiles-tray", {0.0f, 0.0f, 1.0f}, -10);
     const float half = kTrayInner * 0.5f;
     const float thick = 1.0f;
     addWall(tray, "Wall Left", {-half - thick * 0.5f, 0.0f}, {thick, kTrayOuter + 2 * thick});
@@ -151,10 +139,8 @@ void addBlock(SceneObject& tray, int index, puzzleManger& manager, const Templat
 void addSounds(SceneObject& root) {
     SceneObject& sounds = root.addChild("SoundManager");
     SoundManager& manager = sounds.add<SoundManager>();
-    for (int channel = 0; channel < 2; ++channel) {
-        SceneObject& source = sounds.addChild("Channel " + std::to_string(channel));
-        manager.Soundsources.push_back(&source.add<AudioSource>());
-    }
+    for (int channel = 0; channel < 2; ++channel)
+        manager.Soundsources.push_back(&addSoundChild(sounds, "Channel " + std::to_string(channel), ""));
 }
 
 void addCanvas(SceneObject& root, puzzleManger& manager) {

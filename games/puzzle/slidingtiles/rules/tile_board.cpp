@@ -5,10 +5,9 @@
 
 namespace tb::slidingtiles {
 
-void shuffleIntoOneCycle(std::vector<int>& numbers, const DrawInt& draw) {
+void shuffleIntoOneCycle(std::vector<int>& numbers, RandomGenerator& random) {
     for (int i = static_cast<int>(numbers.size()) - 1; i >= 1; --i) {
-        int j = draw ? draw(0, i) : 0;
-        if (j < 0 || j >= i) j = 0;
+        const int j = random.range(0, i);
         std::swap(numbers[static_cast<std::size_t>(i)], numbers[static_cast<std::size_t>(j)]);
     }
 }

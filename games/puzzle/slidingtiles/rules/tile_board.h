@@ -3,20 +3,16 @@
 // holding one numbered tile, the last one empty. The numbers printed on the
 // tiles are reshuffled into a single cycle, so no tile keeps its number and
 // the arrangement can always be slid back into order.
-#include <functional>
 #include <vector>
 
-namespace tb::slidingtiles {
+#include "engine/math/random_generator.h"
 
-// Draws an integer from [low, high) (high excluded).
-using DrawInt = std::function<int(int low, int high)>;
+namespace tb::slidingtiles {
 
 // Shuffles `numbers` in place: for i from the last index down to 1, swaps
 // element i with element j drawn from [0, i). Because j never equals i the
 // result is one cycle through every position: nothing stays where it was.
-// A draw outside [0, i) is taken as 0, so a faulty generator cannot reach
-// past the array.
-void shuffleIntoOneCycle(std::vector<int>& numbers, const DrawInt& draw);
+void shuffleIntoOneCycle(std::vector<int>& numbers, RandomGenerator& random);
 
 class TileBoard {
 public:
@@ -33,7 +29,7 @@ public:
     // Replaces the numbers of the fifteen tiles (cell order); false, changing
     // nothing, unless exactly kTiles numbers are given.
     bool setTileNumbers(const std::vector<int>& numbers);
-    void shuffle(const DrawInt& draw) { shuffleIntoOneCycle(numbers_, draw); }
+    void shuffle(RandomGenerator& random) { shuffleIntoOneCycle(numbers_, random); }
 
     // True when the tiles, read in cell order with the gap in the last cell,
     // are an even permutation of distinct numbers: exactly the arrangements

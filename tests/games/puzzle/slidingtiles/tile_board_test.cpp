@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
 #include "games/puzzle/slidingtiles/rules/tile_board.h"
@@ -12,13 +11,12 @@ namespace tb::slidingtiles {
 namespace {
 
 TEST(TileBoard, EveryShuffleMovesEveryTileAndStaysSolvable) {
-    std::mt19937 generator(11);
-    auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high - 1)(generator); };
+    RandomGenerator random(11);
     TileBoard board;
     ASSERT_TRUE(board.isSolvable());
     for (int round = 0; round < 500; ++round) {
         const std::vector<int> before = board.tileNumbers();
-        board.shuffle(draw);
+        board.shuffle(random);
         const std::vector<int>& after = board.tileNumbers();
         for (int cell = 0; cell < TileBoard::kTiles; ++cell)
             ASSERT_NE(after[static_cast<std::size_t>(cell)], before[static_cast<std::size_t>(cell)]) << round;
@@ -27,17 +25,17 @@ TEST(TileBoard, EveryShuffleMovesEveryTileAndStaysSolvable) {
     }
 }
 
-TEST(TileBoard, ADrawOutsideItsRangeCannotReachPastTheNumbers) {
-    for (int bad : {-5, 15, 1000}) {
-        std::vector<int> numbers{1, 2, 3, 4, 5};
-        shuffleIntoOneCycle(numbers, [bad](int, int) { return bad; });
-        EXPECT_EQ(numbers, (std::vector<int>{2, 3, 4, 5, 1})) << bad;  // every draw taken as 0
-    }
+TEST(TileBoard, ShortListsShuffleWithoutFault) {
+    RandomGenerator random(3);
     std::vector<int> none;
-    shuffleIntoOneCycle(none, {});
+    shuffleIntoOneCycle(none, random);
+    EXPECT_TRUE(none.empty());
     std::vector<int> one{7};
-    shuffleIntoOneCycle(one, {});
+    shuffleIntoOneCycle(one, random);
     EXPECT_EQ(one, std::vector<int>{7});
+    std::vector<int> two{1, 2};
+    shuffleIntoOneCycle(two, random);
+    EXPECT_EQ(two, (std::vector<int>{2, 1}));
 }
 
 TEST(TileBoard, OnlyEvenArrangementsOfDistinctNumbersAreSolvable) {
