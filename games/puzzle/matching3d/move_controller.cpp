@@ -1,6 +1,7 @@
 #include "games/puzzle/matching3d/move_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -95,6 +96,7 @@ void MoveController::onPointerDown() {
     const Vec2 pointer = input().mousePosition();
     posX = pointer.x - dist.x;
     posY = pointer.y - dist.y;
+    startPos = transform().position();
     on1stplacement = stay;
     playSound("matching3d-pick");
 }
@@ -103,7 +105,17 @@ void MoveController::followPointer() {
     const Camera* camera = Camera::main(scene());
     if (!camera) return;
     const Vec2 pointer = input().mousePosition();
-    Vec3 world = camera->screenToWorldPoint({pointer.x - posX, pointer.y - posY, dist.z});
+    const Vec2 screen{pointer.x - posX, pointer.y - posY};
+    // Held up over the spot under the finger at the height the toy was
+    // pressed at, so it drops where the finger points whatever its distance
+    // from the camera; a ray that never meets that height keeps the toy's
+    // depth on screen instead.
+    Vec3 world = camera->screenToWorldPoint({screen.x, screen.y, dist.z});
+    const Ray ray = camera->screenPointToRay(screen);
+    if (std::fabs(ray.direction.y) > 1e-4f) {
+        const float along = (startPos.y - ray.origin.y) / ray.direction.y;
+        if (along > 0.0f) world = ray.origin + ray.direction * along;
+    }
     world.x = clamp(world.x, kMinX, kMaxX);
     world.z = clamp(world.z, kMinZ, kMaxZ);
     world.y = kHeldHeight;

@@ -31,7 +31,7 @@ public:
     bool on1stplacement = false;                   // resting there when pressed
     Vec3 dist;                                     // screen position at the press
     float posX = 0.0f, posY = 0.0f, posZ = 0.0f;   // the pointer's offset from it
-    Vec3 startPos;
+    Vec3 startPos;                                 // where it was pressed (the height a held toy hangs over)
 
     static void reflect(Reflection<MoveController>& r);
 

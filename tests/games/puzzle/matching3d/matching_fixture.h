@@ -64,6 +64,25 @@ protected:
         const Json screen = ok({{"cmd", "find"}, {"path", toy.path()}})["object"]["screen"];
         ok({{"cmd", "tap"}, {"x", screen[0]}, {"y", screen[1]}});
     }
+    // A long press on the toy, carried by the finger to where `target`
+    // shows on screen, and let go there.
+    void dragTo(const SceneObject& toy, const SceneObject& target) {
+        const Json from = ok({{"cmd", "find"}, {"path", toy.path()}})["object"]["screen"];
+        const Json to = ok({{"cmd", "find"}, {"path", target.path()}})["object"]["screen"];
+        const int steps = 36;  // 0.6 s: longer than a tap
+        ok({{"cmd", "touch"}, {"phase", "began"}, {"x", from[0]}, {"y", from[1]}});
+        app.step();
+        for (int i = 1; i <= steps; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            ok({{"cmd", "touch"},
+                {"phase", "moved"},
+                {"x", from[0].get<double>() + (to[0].get<double>() - from[0].get<double>()) * t},
+                {"y", from[1].get<double>() + (to[1].get<double>() - from[1].get<double>()) * t}});
+            app.step();
+        }
+        ok({{"cmd", "touch"}, {"phase", "ended"}, {"x", to[0]}, {"y", to[1]}});
+        app.step();
+    }
     // Steps until `done` holds, for at most `seconds`; true when it did.
     bool stepUntil(const std::function<bool()>& done, double seconds = 4.0) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {

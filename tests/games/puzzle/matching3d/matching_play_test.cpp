@@ -94,6 +94,22 @@ TEST_F(MatchingGame, AToyLeavingTheFirstSlotLeavesItsOccupantInPlace) {
     EXPECT_TRUE(first->get<MoveController>()->stay);
 }
 
+TEST_F(MatchingGame, AToyDraggedOverTheEmptyFirstSlotDropsIntoItAndAnotherOverItIsThrownBack) {
+    play(false);
+    SceneObject* first = toys().front();
+    Handle<SceneObject> a(first);
+    dragTo(*first, *manager()->firstpos);
+    EXPECT_TRUE(first->get<MoveController>()->drag);
+    ASSERT_TRUE(stepUntil([&] { return manager()->One == a; }, 2.0));
+    app.seconds(0.6);
+
+    SceneObject* stranger = toyNotOfKind(first->tag());
+    ASSERT_NE(stranger, nullptr);
+    dragTo(*stranger, *manager()->firstpos);
+    EXPECT_TRUE(stepUntil([&] { return stranger->get<MoveController>()->back; }, 2.0));
+    EXPECT_TRUE(manager()->One == a);
+}
+
 TEST_F(MatchingGame, AToyThatFallsOffTheTableComesBackFromAbove) {
     play(false);
     SceneObject* toy = toys().back();
