@@ -254,7 +254,8 @@ void MoveController::settleIn(SceneObject& slot, float kinematicAfter) {
 
 void MoveController::reactTo(SceneObject& other, bool entering) {
     D3MatchingGameManager* manager = D3MatchingGameManager::instance.get();
-    if (!manager || back) return;
+    // A toy already popped (it goes at the end of this frame) takes no slot.
+    if (!manager || back || object().destroyPending()) return;
     SceneObject* one = manager->One.get();
     SceneObject* two = manager->Two.get();
     SceneObject& self = object();
@@ -301,6 +302,7 @@ void MoveController::reactTo(SceneObject& other, bool entering) {
 }
 
 void MoveController::onTriggerEnter(Collider& other) {
+    if (object().destroyPending()) return;
     if (MoveController* toy = toyOf(other); toy && toy != this) {
         D3MatchingGameManager* manager = D3MatchingGameManager::instance.get();
         SceneObject* one = manager ? manager->One.get() : nullptr;
