@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPicturePixels = 720;
 constexpr int kThumbPixels = 128;
+constexpr int kEdgePixels = 512;
 
 // A painter of one picture at any size: coordinates below are fractions of
 // the side (0..1, y up), so the button and the rings draw the same scene.
@@ -273,6 +274,18 @@ Texture ringButtonPicture(int ring) {
     return t;
 }
 
+// A warm glowing circle the size of the whole picture, drawn over the edge
+// of the ring that turns (scaled down for the inner rings).
+Texture edgePicture() {
+    Texture t(kEdgePixels, kEdgePixels);
+    const float c = kEdgePixels * 0.5f;
+    const float r = c - 6.0f;
+    paintRing(t, {c, c}, r + 4.0f, 12.0f, Color{1.0f, 0.60f, 0.20f, 0.45f});
+    paintRing(t, {c, c}, r, 6.0f, Color{1.0f, 0.85f, 0.45f, 1.0f});
+    t.apply();
+    return t;
+}
+
 // A bright rounded frame laid over the chosen button.
 Texture highlightPicture() {
     constexpr int kSize = 128;
@@ -307,6 +320,7 @@ void definePhotoSpinAssets() {
                                   160.0f);
         a.defineTextureSprite("photospin-board", [] { return boardPicture(); }, 500.0f / kBoardWidth);
         a.defineTextureSprite("photospin-highlight", [] { return highlightPicture(); }, 100.0f);
+        a.defineTextureSprite("photospin-edge", [] { return edgePicture(); }, kEdgePixels / (2.0f * kPictureRadius));
         a.defineTexture("photospin-spark", [] { return glowPicture(64, Color{1, 1, 0.85f, 1}); });
         defineUnlitMaterial(a, "photospin-spark", "photospin-spark", BlendMode::Additive);
         defineSound(a, "photospin-tick", TickParams{.pitch = 2300.0f, .length = 0.04f, .peak = 0.45f, .seed = 9});

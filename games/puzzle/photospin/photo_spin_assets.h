@@ -7,7 +7,8 @@
 //                     kPictureRadius units in radius like the whole picture),
 //                     photospin-board (the board behind, kBoardWidth across),
 //                     photospin-ringbutton-<k> (the ring button icons),
-//                     photospin-highlight, photospin-spark
+//                     photospin-highlight, photospin-edge (the turning ring's glow),
+//                     photospin-spark
 //   materials         photospin-spark
 //   sounds            photospin-tick, photospin-select, photospin-win
 // Ring pictures are made only when their picture is first shown.

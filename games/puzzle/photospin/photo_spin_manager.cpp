@@ -18,9 +18,11 @@ namespace {
 
 constexpr int kRings = 4;
 
+// The selected ring turns, answers touches and shows its glowing edge.
 void setRingEnabled(SceneObject& ring, bool enabled) {
     if (SpriteRotator* rotator = ring.get<SpriteRotator>()) rotator->setEnabled(enabled);
     if (Collider2D* collider = ring.get<Collider2D>()) collider->setEnabled(enabled);
+    if (SceneObject* edge = ring.find("Edge")) edge->setActive(enabled);
 }
 
 void showOnly(const std::vector<Handle<SceneObject>>& objects, int shown) {

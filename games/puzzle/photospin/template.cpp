@@ -36,6 +36,7 @@ constexpr int kRingLayer = 18;
 constexpr float kPictureY = 0.5f;  // the picture sits a little high: the buttons below take more room than the bar
 constexpr int kOutlinePoints = 72;
 constexpr int kEffectOrder = 40;  // over the rings
+constexpr int kEdgeOrder = 20;    // over every ring, under the effects
 constexpr float kThumbSize = 88.0f;
 constexpr float kThumbGap = 10.0f;
 constexpr float kRingButtonSize = 120.0f;
@@ -82,6 +83,12 @@ void addRing(SceneObject& picture, int pictureIndex, int ring, Camera& camera, A
     o.add<SpriteRenderer>().sortingOrder = ring;
     o.add<SpriteByName>().spriteName = photoSpinRingName(pictureIndex, ring);
     o.add<PolygonCollider2D>(ringOutline(kPictureRadius * ringOuterFraction(ring), kPictureRadius * ringInnerFraction(ring)));
+    // A soft glow around the ring while it is the one that turns.
+    SceneObject& edge = o.addChild("Edge");
+    const float across = ringOuterFraction(ring);  // the glow picture is as wide as the whole picture
+    edge.transform().setLocalScale({across, across, 1.0f});
+    edge.add<SpriteRenderer>(assets().sprite("photospin-edge")).sortingOrder = kEdgeOrder;
+    edge.setActive(false);
     SpriteRotator& rotator = o.add<SpriteRotator>();
     rotator.currentCamera = camera;
     rotator.tickSound = tick;
