@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/host/game_host.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "games/creative/slime/slime_manager.h"
-#include "platform/analytics_log.h"
 
 namespace tb {
 namespace {
@@ -67,7 +67,7 @@ void ScreenManager::start() {
     mesh_->dynamic = true;
     if (MeshRenderer* r = renderer_.get()) r->mesh = mesh_;
     InitializeScreen();
-    if (AnalyticsSink* analytics = scene().services().analytics) analytics->logEvent("slime1");
+    logGameEvent(scene(), "slime1");
 }
 
 void ScreenManager::update() {
