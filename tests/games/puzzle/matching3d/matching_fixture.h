@@ -23,19 +23,13 @@ protected:
     void SetUp() override {
         app.app().settings().setInt("Unlocked10", 1);
         ASSERT_TRUE(app.runToStartPanel());
-        ok({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}});
-        app.call("LauchGame", {10});
-        app.step(2);
+        ASSERT_TRUE(app.click("Canvas/StartPanel/PlayButton"));
+        app.launch(10, 2);
         ASSERT_EQ(app.currentGame(), kMatching);
         ASSERT_NE(manager(), nullptr);
     }
     D3MatchingGameManager* manager() { return D3MatchingGameManager::instance.get(); }
-    Json ok(Json request) {
-        Json reply = app.send(request);
-        EXPECT_EQ(reply["ok"], true) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
-    void click(const std::string& path) { ok({{"cmd", "click"}, {"path", kMatching + "/" + path}}); }
+    void click(const std::string& path) { EXPECT_TRUE(app.click(kMatching + "/" + path)) << path; }
     // Chooses a mode and lets the heap settle on the table.
     void play(bool hard) {
         click(hard ? "Canvas/hardeasypanel/Card/HardButton" : "Canvas/hardeasypanel/Card/EasyButton");
@@ -61,26 +55,24 @@ protected:
     }
     // A real tap on the toy where it shows on screen.
     void tap(const SceneObject& toy) {
-        const Json screen = ok({{"cmd", "find"}, {"path", toy.path()}})["object"]["screen"];
-        ok({{"cmd", "tap"}, {"x", screen[0]}, {"y", screen[1]}});
+        const Json screen = app.find(toy.path())["object"]["screen"];
+        app.tap(screen[0], screen[1]);
     }
     // A long press on the toy, carried by the finger to where `target`
     // shows on screen, and let go there.
     void dragTo(const SceneObject& toy, const SceneObject& target) {
-        const Json from = ok({{"cmd", "find"}, {"path", toy.path()}})["object"]["screen"];
-        const Json to = ok({{"cmd", "find"}, {"path", target.path()}})["object"]["screen"];
+        const Json from = app.find(toy.path())["object"]["screen"];
+        const Json to = app.find(target.path())["object"]["screen"];
         const int steps = 36;  // 0.6 s: longer than a tap
-        ok({{"cmd", "touch"}, {"phase", "began"}, {"x", from[0]}, {"y", from[1]}});
+        app.touch(0, "began", from);
         app.step();
         for (int i = 1; i <= steps; ++i) {
             const double t = static_cast<double>(i) / steps;
-            ok({{"cmd", "touch"},
-                {"phase", "moved"},
-                {"x", from[0].get<double>() + (to[0].get<double>() - from[0].get<double>()) * t},
-                {"y", from[1].get<double>() + (to[1].get<double>() - from[1].get<double>()) * t}});
+            app.touch(0, "moved", from[0].get<double>() + (to[0].get<double>() - from[0].get<double>()) * t,
+                      from[1].get<double>() + (to[1].get<double>() - from[1].get<double>()) * t);
             app.step();
         }
-        ok({{"cmd", "touch"}, {"phase", "ended"}, {"x", to[0]}, {"y", to[1]}});
+        app.touch(0, "ended", to);
         app.step();
     }
     // Steps until `done` holds, for at most `seconds`; true when it did.
@@ -91,12 +83,7 @@ protected:
         }
         return done();
     }
-    Json events() { return app.events(); }
-    bool logged(const std::string& name) {
-        for (const Json& e : events())
-            if (e == name) return true;
-        return false;
-    }
+    bool logged(const std::string& name) { return app.eventCount(name) > 0; }
 
     TempFolder temp;
     HubApp app{temp.path()};

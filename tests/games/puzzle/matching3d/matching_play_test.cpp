@@ -185,12 +185,12 @@ TEST_F(MatchingHardMode, TheClockStartsFromTheLevelsTimeAndRunningOutStopsTheTou
 TEST_F(MatchingHardMode, ContinueOfflineOnlyToastsAndAfterAVideoAddsThirtySeconds) {
     play(true);
     runOutOfTime();
-    ok({{"cmd", "network"}, {"reachable", false}});
+    app.network(false);
     app.step();
     GoogleAdMobController::Instance->IsInternetAvailable = false;
     click("Canvas/failpanel/Card/ContinueButton");
     app.step();
-    EXPECT_EQ(app.send({{"cmd", "platform"}})["platform"]["toasts"].back(), "Please connect to the internet.");
+    EXPECT_EQ(app.lastToast(), "Please connect to the internet.");
     EXPECT_FALSE(D3MatchingGameManager::is3dmatchingreward);
     EXPECT_TRUE(manager()->failpanel->activeSelf());
 

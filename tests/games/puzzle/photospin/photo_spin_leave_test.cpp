@@ -45,9 +45,8 @@ TEST_P(PhotoSpinLeaving, TheTurningRingStopsInTheFrameTheGameGoes) {
     test::TempFolder temp;
     test::HubApp app(temp.path());
     ASSERT_TRUE(app.runToStartPanel());
-    app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}});
-    app.call("LauchGame", {28});
-    app.step(2);
+    ASSERT_TRUE(app.click("Canvas/StartPanel/PlayButton"));
+    app.launch(28, 2);
     ASSERT_EQ(app.currentGame(), "Game 28 Photo Spin(Clone)");
     PhotoSpinManager& manager = *PhotoSpinManager::instance;
     manager.selectSprite(4);  // the hub finds another ring first: the first picture's
@@ -62,10 +61,7 @@ TEST_P(PhotoSpinLeaving, TheTurningRingStopsInTheFrameTheGameGoes) {
         const Vec3 s = camera.worldToScreenPoint(ring.transform().position() + Vec3{-std::sin(a), std::cos(a), 0} * 3.5f);
         return Json::array({s.x, s.y});
     };
-    auto touch = [&](const char* phase, float degrees) {
-        const Json at = onRing(degrees);
-        app.send({{"cmd", "touch"}, {"finger", 0}, {"phase", phase}, {"x", at[0]}, {"y", at[1]}});
-    };
+    auto touch = [&](const char* phase, float degrees) { app.touch(0, phase, onRing(degrees)); };
     touch("began", 20.0f);
     app.step();
     touch("moved", 40.0f);
@@ -82,7 +78,7 @@ TEST_P(PhotoSpinLeaving, TheTurningRingStopsInTheFrameTheGameGoes) {
     app.step();
     EXPECT_NE(app.currentGame(), "Game 28 Photo Spin(Clone)");
     EXPECT_FALSE(RingWatcher::ring);
-    app.send({{"cmd", "touch"}, {"finger", 0}, {"phase", "ended"}, {"x", lift[0]}, {"y", lift[1]}});
+    app.touch(0, "ended", lift);
     app.step();
 }
 

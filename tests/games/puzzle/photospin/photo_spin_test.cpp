@@ -16,12 +16,10 @@
 #include "games/puzzle/photospin/sprite_rotator.h"
 #include "games/puzzle/photospin/template.h"
 #include "platform/analytics_log.h"
-#include "tests/support/test_host.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class PhotoSpinTest : public ::testing::Test {
 protected:
@@ -30,27 +28,20 @@ protected:
         scene.screen().height = 1920;
         scene.services().analytics = &analytics;
         scene.spawn(photoSpinTemplate("Game 28 Photo Spin"));
-        scene.frame(kFrame);
+        test::step(scene);
         manager = PhotoSpinManager::instance.get();
         ASSERT_NE(manager, nullptr);
     }
     SceneObject& picture() const { return *manager->selectedSprite; }
     SceneObject& ring(int k) const { return picture().child(k); }
     float ringAngle(int k) const { return ring(k).transform().localEulerAngles().z; }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     // The point on ring k's band at `degrees` counter-clockwise from straight up.
     Vec2 onRing(int k, float degrees) const {
         const float radius = 4.0f * (1.0f - 0.25f * static_cast<float>(k)) - 0.5f;
         const float a = degrees * 3.14159265f / 180.0f;
-        return screenOf(ring(k).transform().position() + Vec3{-std::sin(a), std::cos(a), 0.0f} * radius);
+        return test::screenOf(scene, ring(k).transform().position() + Vec3{-std::sin(a), std::cos(a), 0.0f} * radius);
     }
-    void finger(TouchPhase phase, Vec2 at) {
-        scene.input().setFinger(0, phase, at);
-        scene.frame(kFrame);
-    }
+    void finger(TouchPhase phase, Vec2 at) { test::touch(scene, phase, at); }
     // A finger put down on ring k at `from` degrees, moved `by` degrees round in steps, and lifted.
     void turnWithFinger(int k, float from, float by) {
         finger(TouchPhase::Began, onRing(k, from));
@@ -140,7 +131,7 @@ TEST_F(PhotoSpinTest, EveryRingUprightCelebratesUntilTheNextPicture) {
     turnWithFinger(0, 10.0f, 360.0f - start + 4.0f);
     ASSERT_TRUE(manager->confetti->activeSelf());
     EXPECT_TRUE(done.complt);
-    for (int i = 0; i < 30; ++i) scene.frame(kFrame);
+    test::run(scene, 0.5f);
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(std::remainder(ringAngle(k), 360.0f), 0.0f, 0.05f) << k;
 
     done.next();

@@ -16,12 +16,11 @@
 #include "games/puzzle/slidingtiles/sound_manager.h"
 #include "games/puzzle/slidingtiles/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
 #include "tests/support/test_host.h"
 
 namespace tb {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class SlidingTilesTest : public ::testing::Test {
 protected:
@@ -31,13 +30,11 @@ protected:
         scene.services().analytics = &analytics;
         host = std::make_unique<test::TestHost>(scene, 1);
         copy = &scene.spawn(slidingTilesTemplate("Game 14 Sliding Tiles"));
-        scene.frame(kFrame);
+        test::step(scene);
         manager = copy->getInChildren<puzzleManger>();
         ASSERT_NE(manager, nullptr);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     std::vector<std::string> labels() const {
         std::vector<std::string> out;
         for (const auto& label : manager->SliderBlockTexts) out.push_back(label->text);
@@ -46,10 +43,6 @@ protected:
     SceneObject& block(int index) const { return *manager->SliderBlockes.at(static_cast<std::size_t>(index)); }
     Rigidbody2D& body(int index) const { return *block(index).get<Rigidbody2D>(); }
     AudioSource& channel(int k) const { return *SoundManager::Instance->Soundsources.at(static_cast<std::size_t>(k)); }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
 
     Scene scene;
     RecordingAnalytics analytics;
@@ -94,7 +87,7 @@ TEST_F(SlidingTilesTest, AKnockSoundsLouderTheHarderAndAGentleTouchIsSilent) {
         bool heard = false;
         float volume = 0.0f;
         for (int frame = 0; frame < 24; ++frame) {
-            scene.frame(kFrame);
+            test::step(scene);
             if (channel(0).isPlaying()) {
                 heard = true;
                 volume = channel(0).volume();
@@ -124,7 +117,7 @@ TEST_F(SlidingTilesTest, SlidingAlongTheTrayPlaysTheSlideWithoutOverlappingItsel
     float lastTime = 0.0f;
     for (int frame = 0; frame < 90; ++frame) {
         body(0).setVelocity({2.0f, 0.1f});  // along the wall, leaning on it
-        scene.frame(kFrame);
+        test::step(scene);
         const bool playing = hiss.isPlaying();
         if (playing && (!wasPlaying || hiss.time() < lastTime)) ++starts;
         wasPlaying = playing;
@@ -139,14 +132,10 @@ TEST_F(SlidingTilesTest, AFingerPushesABlockIntoTheGapAndItsLabelFollows) {
     SceneObject& last = block(14);  // beside the gap, in the bottom row
     SceneObject& label = manager->SliderBlockTexts[14]->object();
     const Vec3 from = last.transform().position();
-    const Vec2 press = screenOf(from);
-    const Vec2 to = screenOf(from + Vec3{1.1f, 0, 0});
-    scene.input().setFinger(0, TouchPhase::Began, press);
-    scene.frame(kFrame);
-    for (int i = 1; i <= 20; ++i) {
-        scene.input().setFinger(0, TouchPhase::Moved, press + (to - press) * (i / 20.0f));
-        scene.frame(kFrame);
-    }
+    const Vec2 press = test::screenOf(scene, from);
+    const Vec2 to = test::screenOf(scene, from + Vec3{1.1f, 0, 0});
+    test::touch(scene, TouchPhase::Began, press);
+    for (int i = 1; i <= 20; ++i) test::touch(scene, TouchPhase::Moved, press + (to - press) * (i / 20.0f));
     scene.input().setFinger(0, TouchPhase::Ended, to);
     run(1.0f);
     EXPECT_NEAR(last.transform().position().x, from.x + 1.1f, 0.15f);
