@@ -20,6 +20,7 @@
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/glass/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -65,7 +66,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
-    {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},
+    {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
     {20, "Crop Harvest", 37, "flower", kMachine, nullptr},
     {21, "Coin Search", 47, "circle", kMachine, nullptr},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
