@@ -19,6 +19,7 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
+#include "games/toys/coins/template.h"
 #include "games/toys/dice/template.h"
 #include "games/toys/glass/template.h"
 #include "catalogue/placeholder_template.h"
@@ -68,7 +69,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
     {20, "Crop Harvest", 37, "flower", kMachine, nullptr},
-    {21, "Coin Search", 47, "circle", kMachine, nullptr},
+    {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},

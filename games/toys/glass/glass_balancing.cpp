@@ -35,8 +35,8 @@ void GlassBalancing::reflect(Reflection<GlassBalancing>& r) {
                                                          [](const GlassBalancing& g) { return meshNames(g.glassMeshes); });
     r.property<GlassBalancing, std::vector<std::string>>(
         "glassColliders", [](const GlassBalancing& g) { return meshNames(g.glassColliders); });
-    r.property<GlassBalancing, std::string>("glassTemplate",
-                                            [](const GlassBalancing& g) { return g.glassTemplate.name(); });
+    r.field("glassTemplate", &GlassBalancing::glassTemplate);
+    r.field("cycleReward", &GlassBalancing::cycleReward);
     r.field("touchOffset", &GlassBalancing::touchOffset);
     r.field("oldRandomglass", &GlassBalancing::oldRandomglass);
     r.field("initialDrag", &GlassBalancing::initialDrag);
