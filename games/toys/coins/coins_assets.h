@@ -13,7 +13,7 @@ inline constexpr int kPlainCoins = 4;
 inline constexpr int kHiddenCoins = 5;
 inline constexpr float kCoinDiameter = 0.9f;
 inline constexpr float kBoardWidth = 8.0f;
-inline constexpr float kBoardHeight = 16.0f;  // tall enough for the tallest phones
+inline constexpr float kBoardHeight = 19.0f;  // tall enough for the tallest phones (9:19.5)
 
 void defineCoinAssets();
 
