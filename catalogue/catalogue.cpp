@@ -18,6 +18,7 @@
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/toys/bowling/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/coins/template.h"
 #include "games/toys/dice/template.h"
@@ -60,7 +61,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
     {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
     {11, "Darts", 12, "star", kPhysics, nullptr},
-    {12, "Bowling", 13, "drop", kPhysics, nullptr},
+    {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
     {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
