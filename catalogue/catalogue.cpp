@@ -23,6 +23,7 @@
 #include "games/toys/coins/template.h"
 #include "games/toys/dice/template.h"
 #include "games/toys/glass/template.h"
+#include "games/toys/marbles/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -83,7 +84,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
     {33, "Shark Toy", 7, "fish", kFidget, nullptr},
-    {34, "Marbles", 14, "circle", kPhysics, nullptr},
+    {34, "Marbles", 14, "circle", kPhysics, marblesTemplate},
     {35, "Balloons", 6, "drop", kFidget, nullptr},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
