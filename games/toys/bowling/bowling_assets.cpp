@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -64,11 +66,9 @@ Texture arrowPicture() {
     return picture;
 }
 
-Material lit(const std::string& name, Color color, float specular, float glow = 0.0f) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
+// A little glow keeps the dim alley's shaded sides readable.
+Material glowing(const std::string& name, Color color, float specular, float glow) {
+    Material m = litMaterial(name, color, specular);
     m.emission = Color{color.r * glow, color.g * glow, color.b * glow, 0.0f};
     return m;
 }
@@ -76,66 +76,32 @@ Material lit(const std::string& name, Color color, float specular, float glow = 
 }  // namespace
 
 void defineBowlingAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("bowling-pin", [] { return pinMesh(); });
-    a.defineMesh("bowling-pin-hull", [] { return pinHull(); });
-    a.defineTexture("bowling-lane", [] { return lanePicture(); });
-    a.defineTexture("bowling-arrow", [] { return arrowPicture(); });
-    a.defineMaterial("bowling-lane", [] {
-        Material m = lit("bowling-lane", Color::white(), 0.7f, 0.05f);
-        m.texture = assets().texture("bowling-lane");
-        return m;
-    });
-    a.defineMaterial("bowling-gutter", [] { return lit("bowling-gutter", {0.25f, 0.26f, 0.32f, 1}, 0.5f, 0.1f); });
-    a.defineMaterial("bowling-pin", [] { return lit("bowling-pin", Color::white(), 0.8f, 0.08f); });
-    a.defineMaterial("bowling-ball", [] { return lit("bowling-ball", {0.20f, 0.28f, 0.85f, 1}, 1.0f, 0.1f); });
-    a.defineMaterial("bowling-curtain", [] { return lit("bowling-curtain", {0.12f, 0.06f, 0.22f, 1}, 0.0f, 0.3f); });
-    a.defineMaterial("bowling-wall", [] { return lit("bowling-wall", {0.30f, 0.18f, 0.45f, 1}, 0.1f, 0.2f); });
-    a.defineMaterial("bowling-arrow", [] {
-        Material m;
-        m.name = "bowling-arrow";
-        m.shading = Shading::Unlit;
-        m.blend = BlendMode::Transparent;
-        m.texture = assets().texture("bowling-arrow");
-        return m;
-    });
-    a.defineSound("bowling-roll", [] {
-        HumParams p;  // the low rumble of a ball on wood
-        p.pitch = 55.0f;
-        p.length = 2.0f;
-        p.brightness = 0.2f;
-        p.noise = 0.6f;
-        p.flutter = 9.0f;
-        p.peak = 0.6f;
-        p.seed = 51;
-        return synthHum(p, "bowling-roll");
-    });
-    for (int i = 0; i < kClatters; ++i) {
-        const std::string name = "bowling-clatter-" + std::to_string(i);
-        a.defineSound(name, [name, i] {
-            ClickParams p;  // a hollow wooden knock
-            p.pitch = 900.0f + 260.0f * static_cast<float>(i);
-            p.length = 0.16f;
-            p.brightness = 0.4f;
-            p.noise = 0.5f;
-            p.decay = 0.03f;
-            p.release = 0.0f;
-            p.peak = 0.8f;
-            p.seed = static_cast<std::uint64_t>(52 + i);
-            return synthClick(p, name);
+    defineOnce("bowling", [](Assets& a) {
+        a.defineMesh("bowling-pin", [] { return pinMesh(); });
+        a.defineMesh("bowling-pin-hull", [] { return pinHull(); });
+        a.defineTexture("bowling-lane", [] { return lanePicture(); });
+        a.defineTexture("bowling-arrow", [] { return arrowPicture(); });
+        a.defineMaterial("bowling-lane", [] {
+            Material m = glowing("bowling-lane", Color::white(), 0.7f, 0.05f);
+            m.texture = assets().texture("bowling-lane");
+            return m;
         });
-    }
-    a.defineSound("bowling-cheer", [] {
-        ChimeParams p;
-        p.pitch = 1175.0f;
-        p.length = 1.4f;
-        p.brightness = 0.7f;
-        p.decay = 0.45f;
-        p.seed = 56;
-        return synthChime(p, "bowling-cheer");
+        a.defineMaterial("bowling-gutter", [] { return glowing("bowling-gutter", {0.25f, 0.26f, 0.32f, 1}, 0.5f, 0.1f); });
+        a.defineMaterial("bowling-pin", [] { return glowing("bowling-pin", Color::white(), 0.8f, 0.08f); });
+        a.defineMaterial("bowling-ball", [] { return glowing("bowling-ball", {0.20f, 0.28f, 0.85f, 1}, 1.0f, 0.1f); });
+        a.defineMaterial("bowling-curtain", [] { return glowing("bowling-curtain", {0.12f, 0.06f, 0.22f, 1}, 0.0f, 0.3f); });
+        a.defineMaterial("bowling-wall", [] { return glowing("bowling-wall", {0.30f, 0.18f, 0.45f, 1}, 0.1f, 0.2f); });
+        defineUnlitMaterial(a, "bowling-arrow", "bowling-arrow");
+        defineSound(a, "bowling-roll",  // the low rumble of a ball on wood
+                    HumParams{.pitch = 55.0f, .length = 2.0f, .brightness = 0.2f, .noise = 0.6f, .flutter = 9.0f,
+                              .peak = 0.6f, .seed = 51});
+        for (int i = 0; i < kClatters; ++i)  // hollow wooden knocks
+            defineSound(a, "bowling-clatter-" + std::to_string(i),
+                        ClickParams{.pitch = 900.0f + 260.0f * static_cast<float>(i), .length = 0.16f, .brightness = 0.4f,
+                                    .noise = 0.5f, .decay = 0.03f, .release = 0.0f, .peak = 0.8f,
+                                    .seed = static_cast<std::uint64_t>(52 + i)});
+        defineSound(a, "bowling-cheer",
+                    ChimeParams{.pitch = 1175.0f, .length = 1.4f, .brightness = 0.7f, .decay = 0.45f, .seed = 56});
     });
 }
 

@@ -93,7 +93,8 @@ void BowlingGameManager::pinDown() {
     ++countpins;
     if (countpins > kPins - 1) {
         ++successcounter;
-        if (strikeReward && inspins) scene().spawn(strikeReward, inspins->transform().position() + Vec3{0, 0.5f, 6.4f});
+        setActive(strikeReward, false);  // a burst plays each time it is shown
+        setActive(strikeReward, true);
         if (AudioSource* cheer = strikeSound.get()) cheer->play();
         if (SceneObject* banner = strikeBanner.get()) {
             banner->setActive(true);

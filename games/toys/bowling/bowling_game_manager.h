@@ -36,7 +36,7 @@ public:
     int successcounter = 0;
     Handle<Text> pinscounttext, succestext;
     Handle<AudioSource> ballrolling;
-    Template strikeReward;        // confetti over the pins when all ten are down
+    Handle<SceneObject> strikeReward;  // confetti over the pins, played when all ten are down
     Handle<AudioSource> strikeSound;
     Handle<SceneObject> strikeBanner;  // "Strike!", shown for a moment
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/celebrate/confetti.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -12,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -204,13 +206,14 @@ Template bowlingTemplate(std::string name) {
         SceneObject& game = root.addChild("maingame");
 
         SceneObject& managerObject = root.addChild("BowlingGameManager");
-        SceneObject& rolling = managerObject.addChild("ballrolling");
-        AudioSource& roll = rolling.add<AudioSource>(assets().sound("bowling-roll"));
-        roll.loop = true;
-        roll.playOnAwake = true;
-        roll.setVolume(0.0f);
-        rolling.setActive(false);
-        AudioSource& cheer = managerObject.addChild("strikeSound").add<AudioSource>(assets().sound("bowling-cheer"));
+        AudioSource& roll =
+            addSoundChild(managerObject, "ballrolling", "bowling-roll", {.volume = 0.0f, .loop = true, .playOnAwake = true});
+        roll.object().setActive(false);
+        AudioSource& cheer = addSoundChild(managerObject, "strikeSound", "bowling-cheer");
+        ParticleSystem& confetti = addConfettiBurst(root, "strikeReward", {.at = {0.0f, 0.8f, kHeadPin + 0.4f}, .width = 0.8f});
+        confetti.startSize = {0.04f, 0.08f};
+        confetti.startSpeed = {0.3f, 1.2f};
+        confetti.object().setActive(false);
 
         BowlingGameManager& manager = managerObject.add<BowlingGameManager>();
         manager.ballTemplate = ballTemplate();
@@ -219,7 +222,7 @@ Template bowlingTemplate(std::string name) {
         manager.maingame = game.transform();
         manager.ballrolling = roll;
         manager.strikeSound = cheer;
-        manager.strikeReward = confettiTemplate("Strike Confetti", 0.5f, 2.0f);
+        manager.strikeReward = confetti.object();
         addInterface(root, manager);
     });
 }

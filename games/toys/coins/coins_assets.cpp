@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -74,70 +75,37 @@ Texture trayPicture() {
 }  // namespace
 
 void defineCoinAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    const float coinScale = kCoinPixels / kCoinDiameter;
-    const Metal plainMetals[kPlainCoins] = {kGold, kSilver, kCopper, kSilver};
-    for (int i = 0; i < kPlainCoins; ++i) {
-        const Metal metal = plainMetals[i];
-        a.defineTextureSprite("coins-plain-" + std::to_string(i), [metal, i] {
-            switch (i) {
-                case 0: return coinPicture(metal, hexagonOutline(), 0.55f);
-                case 1: return coinPicture(metal, triangleOutline(), 0.5f);
-                case 2: return coinPicture(metal, octagonOutline(), 0.5f);
-                default: return coinPicture(metal, circleOutline(), 0.4f);
-            }
-        }, coinScale);
-    }
-    const Metal hiddenMetals[kHiddenCoins] = {kGold, kCopper, kSilver, kGold, kCopper};
-    for (int i = 0; i < kHiddenCoins; ++i) {
-        const Metal metal = hiddenMetals[i];
-        a.defineTextureSprite("coins-hidden-" + std::to_string(i), [metal, i] {
-            switch (i) {
-                case 0: return coinPicture(metal, starOutline(), 0.7f);
-                case 1: return coinPicture(metal, heartOutline(), 0.62f);
-                case 2: return coinPicture(metal, moonOutline(), 0.62f);
-                case 3: return coinPicture(metal, flowerOutline(), 0.7f);
-                default: return coinPicture(metal, diamondOutline(), 0.62f);
-            }
-        }, coinScale);
-    }
-    a.defineTextureSprite("coins-board", [] { return boardPicture(); }, kBoardPixelsPerUnit);
-    a.defineTextureSprite("coins-tray", [] { return trayPicture(); }, 256.0f / 1.7f);
-
-    a.defineSound("coins-found", [] {
-        ChimeParams p;
-        p.pitch = 1046.0f;
-        p.length = 1.3f;
-        p.brightness = 0.7f;
-        p.decay = 0.4f;
-        p.seed = 31;
-        return synthChime(p, "coins-found");
-    });
-    a.defineSound("coins-shake", [] {
-        CrunchParams p;  // a handful of coins rattling
-        p.pitch = 4200.0f;
-        p.length = 0.6f;
-        p.brightness = 0.8f;
-        p.density = 90.0f;
-        p.decay = 0.35f;
-        p.thud = 0.1f;
-        p.peak = 0.6f;
-        p.seed = 32;
-        return synthCrunch(p, "coins-shake");
-    });
-    a.defineSound("coins-drag", [] {
-        ChimeParams p;  // a light metallic tick
-        p.pitch = 3400.0f;
-        p.length = 0.18f;
-        p.brightness = 0.9f;
-        p.noise = 0.4f;
-        p.decay = 0.03f;
-        p.peak = 0.45f;
-        p.seed = 33;
-        return synthChime(p, "coins-drag");
+    defineOnce("coins", [](Assets& a) {
+        const float coinScale = kCoinPixels / kCoinDiameter;
+        const Metal plainMetals[kPlainCoins] = {kGold, kSilver, kCopper, kSilver};
+        const Outline plainEmblems[kPlainCoins] = {hexagonOutline(), triangleOutline(), octagonOutline(), circleOutline()};
+        const float plainSizes[kPlainCoins] = {0.55f, 0.5f, 0.5f, 0.4f};
+        for (int i = 0; i < kPlainCoins; ++i)
+            a.defineTextureSprite("coins-plain-" + std::to_string(i),
+                                  [metal = plainMetals[i], emblem = plainEmblems[i], size = plainSizes[i]] {
+                                      return coinPicture(metal, emblem, size);
+                                  },
+                                  coinScale);
+        const Metal hiddenMetals[kHiddenCoins] = {kGold, kCopper, kSilver, kGold, kCopper};
+        const Outline hiddenEmblems[kHiddenCoins] = {starOutline(), heartOutline(), moonOutline(), flowerOutline(),
+                                                     diamondOutline()};
+        const float hiddenSizes[kHiddenCoins] = {0.7f, 0.62f, 0.62f, 0.7f, 0.62f};
+        for (int i = 0; i < kHiddenCoins; ++i)
+            a.defineTextureSprite("coins-hidden-" + std::to_string(i),
+                                  [metal = hiddenMetals[i], emblem = hiddenEmblems[i], size = hiddenSizes[i]] {
+                                      return coinPicture(metal, emblem, size);
+                                  },
+                                  coinScale);
+        a.defineTextureSprite("coins-board", [] { return boardPicture(); }, kBoardPixelsPerUnit);
+        a.defineTextureSprite("coins-tray", [] { return trayPicture(); }, 256.0f / 1.7f);
+        defineSound(a, "coins-found",
+                    ChimeParams{.pitch = 1046.0f, .length = 1.3f, .brightness = 0.7f, .decay = 0.4f, .seed = 31});
+        defineSound(a, "coins-shake",  // a handful of coins rattling
+                    CrunchParams{.pitch = 4200.0f, .length = 0.6f, .brightness = 0.8f, .density = 90.0f, .decay = 0.35f,
+                                 .thud = 0.1f, .peak = 0.6f, .seed = 32});
+        defineSound(a, "coins-drag",  // a light metallic tick
+                    ChimeParams{.pitch = 3400.0f, .length = 0.18f, .brightness = 0.9f, .noise = 0.4f, .decay = 0.03f,
+                                .peak = 0.45f, .seed = 33});
     });
 }
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "common/celebrate/confetti.h"
+#include "common/behaviours/destroyit_after_interval.h"
 #include "common/drag/multi_drag_rigidbody_3d.h"
 #include "common/impact/limit_speed.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/audio/audio_source.h"
@@ -12,6 +14,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -74,6 +77,18 @@ Template hiddenCoinTemplate(int kind) {
         touch.onTap.addListener([](const TouchScript&) {
             if (CoinsController* game = CoinsController::instance.get()) game->Found();
         });
+    });
+}
+
+// A quick shower of confetti where the coin was found; it removes itself
+// once the last piece has fallen.
+Template coinConfettiTemplate() {
+    return Template("Coin Confetti", [](SceneObject& root) {
+        root.add<DestroyitAfterInterval>().Interval = 1.4f;
+        ParticleSystem& confetti = addConfettiBurst(root, "Flecks", {.a = {1.0f, 0.85f, 0.2f, 1.0f}, .width = 0.3f});
+        confetti.startLifetime = {0.8f, 1.3f};
+        confetti.startSpeed = {2.0f, 4.5f};
+        confetti.gravityModifier = 0.6f;
     });
 }
 
@@ -142,12 +157,9 @@ Template coinSearchTemplate(std::string name) {
         tray.add<SpriteRenderer>(assets().sprite("coins-tray")).sortingOrder = -5;
 
         SceneObject& managerObject = root.addChild("CoinsController");
-        auto source = [&](const std::string& name, const std::string& clip) -> AudioSource& {
-            return managerObject.addChild(name).add<AudioSource>(assets().sound(clip));
-        };
-        AudioSource& found = source("foundSound", "coins-found");
-        AudioSource& shake = source("shakeSound", "coins-shake");
-        AudioSource& dragged = source("dragCoinSound", "coins-drag");
+        AudioSource& found = addSoundChild(managerObject, "foundSound", "coins-found");
+        AudioSource& shake = addSoundChild(managerObject, "shakeSound", "coins-shake");
+        AudioSource& dragged = addSoundChild(managerObject, "dragCoinSound", "coins-drag");
 
         CoinsController& manager = managerObject.add<CoinsController>();
         for (int i = 0; i < kPlainCoins; ++i) manager.coinTemplates.push_back(plainCoinTemplate(i));
@@ -164,7 +176,7 @@ Template coinSearchTemplate(std::string name) {
         manager.container = container.transform();
         manager.sr = felt;
         manager.mycam = camera;
-        manager.confetti = confettiTemplate("Coin Confetti", 1.4f, 2.0f);
+        manager.confetti = coinConfettiTemplate();
 
         MultiDragRigidbody3D& drag = root.addChild("MultiDrag").add<MultiDragRigidbody3D>();
         drag.teleCamera = camera;

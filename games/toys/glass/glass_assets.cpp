@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -66,15 +68,6 @@ Mesh hullMesh(int shape) {
     return mesh;
 }
 
-Material lit(const std::string& name, Color color, float specular, Color emission = Color::clear()) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    m.emission = emission;
-    return m;
-}
-
 // A soft warm wall behind the table, lighter in the middle.
 Texture wallPicture() {
     constexpr int kW = 64, kH = 128;
@@ -107,70 +100,31 @@ float glassShapeRadius(int shape) {
 }
 
 void defineGlassAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (int shape = 0; shape < kGlassShapes; ++shape) {
-        a.defineMesh(glassMeshName(shape), [shape] { return glassMesh(shape); });
-        a.defineMesh(glassHullName(shape), [shape] { return hullMesh(shape); });
-    }
-    a.defineMaterial("glass-clear", [] {
-        Material m = lit("glass-clear", {1.0f, 1.0f, 1.0f, 0.5f}, 1.0f, {0.12f, 0.14f, 0.18f, 0.0f});
-        m.blend = BlendMode::Transparent;
-        m.cull = CullMode::None;
-        return m;
-    });
-    a.defineMaterial("glass-table", [] { return lit("glass-table", {0.62f, 0.38f, 0.22f, 1}, 0.25f, {0.06f, 0.03f, 0.02f, 0}); });
-    a.defineMaterial("glass-base", [] { return lit("glass-base", {0.92f, 0.92f, 0.95f, 1}, 0.6f, {0.05f, 0.05f, 0.06f, 0}); });
-    a.defineTexture("glass-wall", [] { return wallPicture(); });
-    a.defineMaterial("glass-wall", [] {
-        Material m;
-        m.name = "glass-wall";
-        m.shading = Shading::Unlit;
-        m.texture = assets().texture("glass-wall");
-        return m;
-    });
-    a.defineMaterial("glass-glint", [] {
-        Material m;
-        m.name = "glass-glint";
-        m.shading = Shading::Unlit;
-        m.blend = BlendMode::Additive;
-        m.texture = assets().texture("glow");
-        return m;
-    });
-    const float clinkPitches[kClinks] = {2350.0f, 2800.0f, 3300.0f};
-    for (int i = 0; i < kClinks; ++i) {
-        const float pitch = clinkPitches[i];
-        const std::string name = "glass-clink-" + std::to_string(i);
-        a.defineSound(name, [pitch, name, i] {
-            ChimeParams p;  // a glass knock: a short bright ring
-            p.pitch = pitch;
-            p.length = 0.45f;
-            p.brightness = 0.85f;
-            p.noise = 0.25f;
-            p.decay = 0.09f;
-            p.peak = 0.7f;
-            p.seed = static_cast<std::uint64_t>(11 + i);
-            return synthChime(p, name);
+    defineOnce("glass", [](Assets& a) {
+        for (int shape = 0; shape < kGlassShapes; ++shape) {
+            a.defineMesh(glassMeshName(shape), [shape] { return glassMesh(shape); });
+            a.defineMesh(glassHullName(shape), [shape] { return hullMesh(shape); });
+        }
+        a.defineMaterial("glass-clear", [] {
+            Material m = litMaterial("glass-clear", {1.0f, 1.0f, 1.0f, 0.5f}, 1.0f);
+            m.emission = {0.12f, 0.14f, 0.18f, 0.0f};
+            m.blend = BlendMode::Transparent;
+            m.cull = CullMode::None;
+            return m;
         });
-    }
-    a.defineSound("glass-take", [] {
-        TickParams p;
-        p.pitch = 1500.0f;
-        p.length = 0.06f;
-        p.peak = 0.5f;
-        p.seed = 17;
-        return synthTick(p, "glass-take");
-    });
-    a.defineSound("glass-cheer", [] {
-        ChimeParams p;
-        p.pitch = 1320.0f;
-        p.length = 1.2f;
-        p.brightness = 0.6f;
-        p.decay = 0.35f;
-        p.seed = 19;
-        return synthChime(p, "glass-cheer");
+        a.defineMaterial("glass-table", [] { return litMaterial("glass-table", {0.62f, 0.38f, 0.22f, 1}, 0.25f); });
+        a.defineMaterial("glass-base", [] { return litMaterial("glass-base", {0.92f, 0.92f, 0.95f, 1}, 0.6f); });
+        a.defineTexture("glass-wall", [] { return wallPicture(); });
+        defineUnlitMaterial(a, "glass-wall", "glass-wall", BlendMode::Opaque);
+        defineUnlitMaterial(a, "glass-glint", "glow", BlendMode::Additive);
+        const float clinkPitches[kClinks] = {2350.0f, 2800.0f, 3300.0f};
+        for (int i = 0; i < kClinks; ++i)  // glass knocks: short bright rings
+            defineSound(a, "glass-clink-" + std::to_string(i),
+                        ChimeParams{.pitch = clinkPitches[i], .length = 0.45f, .brightness = 0.85f, .noise = 0.25f,
+                                    .decay = 0.09f, .peak = 0.7f, .seed = static_cast<std::uint64_t>(11 + i)});
+        defineSound(a, "glass-take", TickParams{.pitch = 1500.0f, .length = 0.06f, .peak = 0.5f, .seed = 17});
+        defineSound(a, "glass-cheer",
+                    ChimeParams{.pitch = 1320.0f, .length = 1.2f, .brightness = 0.6f, .decay = 0.35f, .seed = 19});
     });
 }
 

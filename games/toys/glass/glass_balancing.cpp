@@ -109,7 +109,8 @@ void GlassBalancing::update() {
     if (glassMass >= numberOfGlass - 1 && !once) {
         once = true;
         invoke("Resetit", kCycleEndDelay);
-        if (cycleReward && glassPosition) scene().spawn(cycleReward, glassPosition->position() + Vec3{0, -2, -1});
+        setActive(cycleReward, false);  // a burst plays each time it is shown
+        setActive(cycleReward, true);
         if (AudioSource* cheer = rewardSound.get()) cheer->play();
     }
 }

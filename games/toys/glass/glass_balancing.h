@@ -45,7 +45,7 @@ public:
     bool initialDrag = false;
     bool once = false;
     Handle<AudioSource> takeSound;  // a soft tick when a glass is taken
-    Template cycleReward;           // played above the stack when a cycle is complete
+    Handle<SceneObject> cycleReward;  // confetti above the stack, played when a cycle is complete
     Handle<AudioSource> rewardSound;
 
     static void reflect(Reflection<GlassBalancing>& r);

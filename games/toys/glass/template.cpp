@@ -1,6 +1,7 @@
 #include "games/toys/glass/template.h"
 
-#include "common/celebrate/confetti.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -150,8 +151,10 @@ Template glassBalancingTemplate(std::string name) {
         SceneObject& glasses = root.addChild("glassMainObject");
 
         SceneObject& managerObject = root.addChild("GlassBalancing");
-        AudioSource& take = managerObject.addChild("takeSound").add<AudioSource>(assets().sound("glass-take"));
-        AudioSource& cheer = managerObject.addChild("rewardSound").add<AudioSource>(assets().sound("glass-cheer"));
+        AudioSource& take = addSoundChild(managerObject, "takeSound", "glass-take");
+        AudioSource& cheer = addSoundChild(managerObject, "rewardSound", "glass-cheer");
+        SceneObject& confetti = addConfettiBurst(root, "cycleReward", {.at = kSpawnPoint + Vec3{0.0f, -2.0f, -1.0f}}).object();
+        confetti.setActive(false);
         GlassBalancing& manager = managerObject.add<GlassBalancing>();
         manager.dragPower = 25.0f;  // a glass keeps up with the finger, so the finger stays on it
         manager.numberOfGlass = 10;
@@ -164,7 +167,7 @@ Template glassBalancingTemplate(std::string name) {
         manager.glassTemplate = glassTemplate(camera);
         manager.takeSound = take;
         manager.rewardSound = cheer;
-        manager.cycleReward = confettiTemplate("Cycle Confetti", 2.0f);
+        manager.cycleReward = confetti;
         addInterface(root, manager);
     });
 }

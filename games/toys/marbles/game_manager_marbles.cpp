@@ -55,7 +55,8 @@ void GameManagerMarbles::layOutTargets() {
 void GameManagerMarbles::againstart() { layOutTargets(); }
 
 void GameManagerMarbles::celebrate() {
-    if (clearedReward) scene().spawn(clearedReward, {0.0f, 1.5f, 0.0f});
+    setActive(clearedReward, false);  // a burst plays each time it is shown
+    setActive(clearedReward, true);
     if (AudioSource* cheer = clearedSound.get()) cheer->play();
 }
 

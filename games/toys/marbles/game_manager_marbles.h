@@ -35,7 +35,7 @@ public:
     Handle<Transform> maingame;
     Handle<SpriteRenderer> sr;
     Handle<Camera> marblescamera;
-    Template clearedReward;  // confetti over the ring once every marble is out
+    Handle<SceneObject> clearedReward;  // confetti over the ring, played once every marble is out
     Handle<AudioSource> clearedSound;
 
     static void reflect(Reflection<GameManagerMarbles>& r);

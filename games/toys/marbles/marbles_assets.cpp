@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -47,11 +49,9 @@ Texture areaPicture() {
     return picture;
 }
 
+// Glass with a bright highlight and a little of its own colour glowing.
 Material glass(const std::string& name, Color color) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = 1.0f;
+    Material m = litMaterial(name, color, 1.0f);
     m.emission = Color{color.r * 0.25f, color.g * 0.25f, color.b * 0.25f, 0.0f};
     return m;
 }
@@ -59,59 +59,29 @@ Material glass(const std::string& name, Color color) {
 }  // namespace
 
 void defineMarbleAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineTextureSprite("marbles-board", [] { return boardPicture(); }, kBoardPixelsPerUnit);
-    a.defineTextureSprite("marbles-area", [] { return areaPicture(); }, 256.0f / 3.0f);  // 1.5 units round
-    a.defineTextureSprite("marbles-power", [] {
-        return roundedRectPicture(64, 256, 24.0f, Fill::linear({0.30f, 0.85f, 0.40f, 1}, {1.0f, 0.30f, 0.25f, 1}));
-    }, 100.0f);
-    a.defineMaterial("marbles-shooter", [] { return glass("marbles-shooter", {0.96f, 0.94f, 0.90f, 1}); });
-    const Color colours[kMarbleColours] = {{0.20f, 0.55f, 1.00f, 1}, {0.15f, 0.80f, 0.40f, 1}, {1.00f, 0.30f, 0.35f, 1},
-                                           {1.00f, 0.75f, 0.15f, 1}, {0.65f, 0.35f, 0.95f, 1}, {0.10f, 0.80f, 0.80f, 1}};
-    for (int i = 0; i < kMarbleColours; ++i) {
-        const std::string name = "marbles-glass-" + std::to_string(i);
-        const Color colour = colours[i];
-        a.defineMaterial(name, [name, colour] { return glass(name, colour); });
-    }
-    a.defineMaterial("marbles-rim", [] {
-        Material m;
-        m.name = "marbles-rim";
-        m.color = {0.50f, 0.30f, 0.16f, 1};
-        m.specular = 0.3f;
-        return m;
-    });
-    a.defineSound("marbles-shot", [] {
-        ClickParams p;  // a thumb's flick
-        p.pitch = 1800.0f;
-        p.length = 0.08f;
-        p.brightness = 0.7f;
-        p.release = 0.0f;
-        p.peak = 0.8f;
-        p.seed = 71;
-        return synthClick(p, "marbles-shot");
-    });
-    a.defineSound("marbles-clack", [] {
-        ChimeParams p;  // glass on glass
-        p.pitch = 2900.0f;
-        p.length = 0.25f;
-        p.brightness = 0.9f;
-        p.noise = 0.3f;
-        p.decay = 0.04f;
-        p.peak = 0.75f;
-        p.seed = 72;
-        return synthChime(p, "marbles-clack");
-    });
-    a.defineSound("marbles-cheer", [] {
-        ChimeParams p;
-        p.pitch = 988.0f;
-        p.length = 1.4f;
-        p.brightness = 0.7f;
-        p.decay = 0.45f;
-        p.seed = 73;
-        return synthChime(p, "marbles-cheer");
+    defineOnce("marbles", [](Assets& a) {
+        a.defineTextureSprite("marbles-board", [] { return boardPicture(); }, kBoardPixelsPerUnit);
+        a.defineTextureSprite("marbles-area", [] { return areaPicture(); }, 256.0f / 3.0f);  // 1.5 units round
+        a.defineTextureSprite("marbles-power", [] {
+            return roundedRectPicture(64, 256, 24.0f, Fill::linear({0.30f, 0.85f, 0.40f, 1}, {1.0f, 0.30f, 0.25f, 1}));
+        }, 100.0f);
+        a.defineMaterial("marbles-shooter", [] { return glass("marbles-shooter", {0.96f, 0.94f, 0.90f, 1}); });
+        const Color colours[kMarbleColours] = {{0.20f, 0.55f, 1.00f, 1}, {0.15f, 0.80f, 0.40f, 1},
+                                               {1.00f, 0.30f, 0.35f, 1}, {1.00f, 0.75f, 0.15f, 1},
+                                               {0.65f, 0.35f, 0.95f, 1}, {0.10f, 0.80f, 0.80f, 1}};
+        for (int i = 0; i < kMarbleColours; ++i) {
+            const std::string name = "marbles-glass-" + std::to_string(i);
+            a.defineMaterial(name, [name, colour = colours[i]] { return glass(name, colour); });
+        }
+        a.defineMaterial("marbles-rim", [] { return litMaterial("marbles-rim", {0.50f, 0.30f, 0.16f, 1}, 0.3f); });
+        defineSound(a, "marbles-shot",  // a thumb's flick
+                    ClickParams{.pitch = 1800.0f, .length = 0.08f, .brightness = 0.7f, .release = 0.0f, .peak = 0.8f,
+                                .seed = 71});
+        defineSound(a, "marbles-clack",  // glass on glass
+                    ChimeParams{.pitch = 2900.0f, .length = 0.25f, .brightness = 0.9f, .noise = 0.3f, .decay = 0.04f,
+                                .peak = 0.75f, .seed = 72});
+        defineSound(a, "marbles-cheer",
+                    ChimeParams{.pitch = 988.0f, .length = 1.4f, .brightness = 0.7f, .decay = 0.45f, .seed = 73});
     });
 }
 

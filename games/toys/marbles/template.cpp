@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/celebrate/confetti.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
 #include "common/impact/limit_speed.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
@@ -16,6 +17,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -202,8 +204,10 @@ Template marblesTemplate(std::string name) {
         SceneObject& game = root.addChild("maingame");
 
         SceneObject& managerObject = root.addChild("GameManagerMarbles");
-        AudioSource& shot = managerObject.addChild("asource").add<AudioSource>();
-        AudioSource& cheer = managerObject.addChild("clearedSound").add<AudioSource>(assets().sound("marbles-cheer"));
+        AudioSource& shot = addSoundChild(managerObject, "asource", "");
+        AudioSource& cheer = addSoundChild(managerObject, "clearedSound", "marbles-cheer");
+        SceneObject& confetti = addConfettiBurst(root, "clearedReward", {.at = {0.0f, 2.0f, 0.0f}, .width = 2.0f}).object();
+        confetti.setActive(false);
         GameManagerMarbles& manager = managerObject.add<GameManagerMarbles>();
         manager.ballTemplate = shooterTemplate();
         manager.opponentsTemplate = targetsTemplate();
@@ -213,7 +217,7 @@ Template marblesTemplate(std::string name) {
         manager.maingame = game.transform();
         manager.sr = board;
         manager.marblescamera = camera;
-        manager.clearedReward = confettiTemplate("Ring Confetti", 1.5f, 2.5f);
+        manager.clearedReward = confetti;
         manager.clearedSound = cheer;
         managerObject.add<InputManager>();
         addInterface(root, manager);

@@ -171,7 +171,7 @@ TEST(Marbles, AnEmptyRingBringsAFreshSixHalfASecondLater) {
     game.frames(3);
     game.shooter->enablecollider();
     EXPECT_EQ(game.manager->totalmarbles, 0);
-    EXPECT_NE(game.scene.findPath("Ring Confetti(Clone)"), nullptr);
+    EXPECT_TRUE(game.manager->clearedReward->activeSelf());
     game.frames(1);
     EXPECT_EQ(first.get(), nullptr);
     game.seconds(0.45f);
