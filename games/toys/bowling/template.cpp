@@ -4,6 +4,7 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/scenery/solid_box.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -37,15 +38,7 @@ const Color kInk{0.14f, 0.08f, 0.24f, 1.0f};
 
 SceneObject& solid(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size, const std::string& material,
                    PhysicMaterial surface = {0.3f, 0.3f, 0.1f}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(centre);
-    o.add<BoxCollider>(size).material = surface;
-    if (!material.empty()) {
-        SceneObject& look = o.addChild(name + " Look");
-        look.transform().setLocalScale(size);
-        look.add<MeshRenderer>(assets().mesh("cube"), assets().material(material));
-    }
-    return o;
+    return addSolidBox(parent, name, centre, size, {.material = material, .surface = surface});
 }
 
 void addCamera(SceneObject& root) {

@@ -2,6 +2,7 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/scenery/solid_box.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -28,19 +29,6 @@ constexpr Vec3 kCameraAt{0.0f, 6.3f, -28.0f};
 constexpr Vec3 kSpawnPoint{0.0f, 10.3f, 0.0f};
 constexpr float kPlayHalfWidth = 3.6f;  // the invisible side walls, inside the narrowest phone's view
 
-SceneObject& solid(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size, const std::string& material,
-                   const std::string& mesh = "cube") {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(centre);
-    o.add<BoxCollider>(size).material = {0.8f, 0.8f, 0.05f};
-    if (!material.empty()) {
-        SceneObject& look = o.addChild(name + " Look");
-        look.transform().setLocalScale(size);
-        look.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-    }
-    return o;
-}
-
 Camera& addCamera(SceneObject& root) {
     SceneObject& o = root.addChild("Main Camera");
     o.setTag("MainCamera");
@@ -64,10 +52,11 @@ void addRoom(SceneObject& root) {
     wall.transform().setLocalScale({40.0f, 30.0f, 1.0f});
     wall.add<MeshRenderer>(assets().mesh("quad"), assets().material("glass-wall")).castShadows = false;
 
-    solid(room, "Table", {0.0f, -0.6f, 0.0f}, {40.0f, 1.2f, 8.0f}, "glass-table", "rounded-cube");
-    solid(room, "Base", {0.0f, 0.15f, 0.0f}, {2.8f, 0.3f, 1.8f}, "glass-base", "rounded-cube");
-    solid(room, "Side Left", {-kPlayHalfWidth - 0.5f, 10.0f, 0.0f}, {1.0f, 24.0f, 8.0f}, "");
-    solid(room, "Side Right", {kPlayHalfWidth + 0.5f, 10.0f, 0.0f}, {1.0f, 24.0f, 8.0f}, "");
+    const PhysicMaterial grippy{0.8f, 0.8f, 0.05f};
+    addSolidBox(room, "Table", {0.0f, -0.6f, 0.0f}, {40.0f, 1.2f, 8.0f}, {"glass-table", "rounded-cube", grippy});
+    addSolidBox(room, "Base", {0.0f, 0.15f, 0.0f}, {2.8f, 0.3f, 1.8f}, {"glass-base", "rounded-cube", grippy});
+    addSolidBox(room, "Side Left", {-kPlayHalfWidth - 0.5f, 10.0f, 0.0f}, {1.0f, 24.0f, 8.0f}, {.surface = grippy});
+    addSolidBox(room, "Side Right", {kPlayHalfWidth + 0.5f, 10.0f, 0.0f}, {1.0f, 24.0f, 8.0f}, {.surface = grippy});
 }
 
 // The glint at a glass's rim when it is taken.

@@ -5,6 +5,7 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/scenery/solid_box.h"
 #include "common/impact/limit_speed.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
@@ -75,12 +76,7 @@ SpriteRenderer& addBoard(SceneObject& root) {
 
     SceneObject& rim = root.addChild("Rim");
     auto side = [&](const std::string& name, Vec3 at, Vec3 size) {
-        SceneObject& o = rim.addChild(name);
-        o.transform().setLocalPosition(at);
-        o.add<BoxCollider>(size).material = {0.3f, 0.3f, 0.6f};
-        SceneObject& look = o.addChild(name + " Look");
-        look.transform().setLocalScale(size);
-        look.add<MeshRenderer>(assets().mesh("rounded-cube"), assets().material("marbles-rim"));
+        addSolidBox(rim, name, at, size, {"marbles-rim", "rounded-cube", {0.3f, 0.3f, 0.6f}});
     };
     const float h = 0.5f, y = kGroundTop + h * 0.5f;
     side("Left", {-kBoardWidth * 0.5f + 0.12f, y, 0.0f}, {0.24f, h, kRimHalfLength * 2.0f});
