@@ -9,8 +9,9 @@
 
 #include "engine/core/camera_view.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/physics3d/rigidbody.h"
+#include "tests/support/game_scene.h"
+#include "tests/support/scene_driver.h"
 #include "games/toys/bowling/ball_controller.h"
 #include "games/toys/bowling/bowling_game_manager.h"
 #include "games/toys/bowling/template.h"
@@ -18,7 +19,6 @@
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kCopy = "Game 12 Bowling(Clone)";
 
 struct BowlingGame {
@@ -26,34 +26,22 @@ struct BowlingGame {
         scene.screen().width = 1080;
         scene.screen().height = 1920;
         scene.spawn(bowlingTemplate("Game 12 Bowling"));
-        frames(1);
+        test::step(scene, 1);
         manager = BowlingGameManager::instance.get();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
     SceneObject& ball() const { return manager->rigidBody->object(); }
     SceneObject& pin(int n) const { return manager->inspins->child(n - 1); }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = mainCamera(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void finger(TouchPhase phase, Vec2 at) {
-        scene.input().setFinger(0, phase, at);
-        frames(1);
-    }
     void swipe(Vec2 from, Vec2 to) {
-        finger(TouchPhase::Began, from);
-        finger(TouchPhase::Moved, (from + to) * 0.5f);
-        finger(TouchPhase::Ended, to);
+        test::touch(scene, TouchPhase::Began, from);
+        test::touch(scene, TouchPhase::Moved, (from + to) * 0.5f);
+        test::touch(scene, TouchPhase::Ended, to);
     }
     // Lays the pin on its side on the lane, where its head meets the boards.
     void knockDown(int n) {
         SceneObject& p = pin(n);
         p.transform().setRotation(angleAxis(90.0f, Vec3::forward()));
         p.transform().setPosition({p.transform().position().x + 0.2f, 0.065f, p.transform().position().z});
-        frames(2);
+        test::step(scene, 2);
     }
     int sets() const {
         int n = 0;
@@ -72,7 +60,7 @@ TEST(Bowling, TheGameOpensOnAFreshSetWithBothCountsAtZero) {
     EXPECT_TRUE(game.manager->rigidBody->isKinematic);
     EXPECT_EQ(game.manager->inspins->childCount(), 10);
     EXPECT_TRUE(game.manager->ballrolling->object().activeSelf());
-    game.seconds(1.0f);
+    test::run(game.scene, 1.0f);
     EXPECT_EQ(game.manager->countpins, 0);  // the pins stand
 }
 
@@ -104,7 +92,7 @@ TEST(Bowling, ASwipeOfMoreThanAHundredPixelsBowlsAlongItsCurve) {
 TEST(Bowling, ASecondSwipeSpeedsTheRollingBallUp) {
     BowlingGame game;
     game.swipe({540, 500}, {540, 900});
-    game.frames(5);
+    test::step(game.scene, 5);
     const float first = game.manager->rigidBody->velocity().z;
     game.swipe({540, 500}, {540, 900});
     EXPECT_GT(game.manager->rigidBody->velocity().z, first + 0.8f * game.manager->speed);
@@ -113,16 +101,16 @@ TEST(Bowling, ASecondSwipeSpeedsTheRollingBallUp) {
 TEST(Bowling, TheBallSlidesOnTheStartLineWithinTheLaneAndTheBand) {
     BowlingGame game;
     const Vec3 start = game.ball().transform().position();
-    Vec2 at = game.screenOf(start);
-    game.finger(TouchPhase::Began, at);
-    for (int i = 0; i < 10; ++i) game.finger(TouchPhase::Moved, at = at + Vec2{60.0f, 0.0f});
+    Vec2 at = test::screenOf(game.scene, start);
+    test::touch(game.scene, TouchPhase::Began, at);
+    for (int i = 0; i < 10; ++i) test::touch(game.scene, TouchPhase::Moved, at = at + Vec2{60.0f, 0.0f});
     EXPECT_FLOAT_EQ(game.ball().transform().position().x, 0.5f);
-    for (int i = 0; i < 20; ++i) game.finger(TouchPhase::Moved, at = at + Vec2{-60.0f, 0.0f});
+    for (int i = 0; i < 20; ++i) test::touch(game.scene, TouchPhase::Moved, at = at + Vec2{-60.0f, 0.0f});
     EXPECT_FLOAT_EQ(game.ball().transform().position().x, -0.5f);
-    game.finger(TouchPhase::Moved, at = at + Vec2{200.0f, 40.0f});  // out of the band: it stays
+    test::touch(game.scene, TouchPhase::Moved, at = at + Vec2{200.0f, 40.0f});  // out of the band: it stays
     EXPECT_FLOAT_EQ(game.ball().transform().position().x, -0.5f);
     EXPECT_EQ(game.ball().transform().position().z, start.z);
-    game.finger(TouchPhase::Ended, at);
+    test::touch(game.scene, TouchPhase::Ended, at);
     EXPECT_TRUE(game.manager->rigidBody->isKinematic);  // a slide is no bowl
 }
 
@@ -150,19 +138,19 @@ TEST(Bowling, TheEndZoneEndsTheSetOnceAndAFreshSetFollows) {
     body.useGravity = false;
     for (int pass = 0; pass < 2; ++pass) {  // in, out and in again
         ball.transform().setPosition({0.0f, -0.3f, 8.1f});
-        game.frames(3);
+        test::step(game.scene, 3);
         ball.transform().setPosition({0.0f, 1.5f, 4.0f});
-        game.frames(3);
+        test::step(game.scene, 3);
     }
     EXPECT_FALSE(game.manager->ballrolling->object().activeSelf());
-    game.seconds(2.3f);
+    test::run(game.scene, 2.3f);
     EXPECT_EQ(oldPins.get(), nullptr);
     EXPECT_EQ(game.sets(), 1);
     EXPECT_EQ(game.manager->maingame->object().childCount(), 2);
     EXPECT_EQ(game.manager->countpins, 0);
     EXPECT_TRUE(game.manager->rigidBody->isKinematic);
     EXPECT_TRUE(game.manager->ballrolling->object().activeSelf());
-    game.seconds(3.0f);
+    test::run(game.scene, 3.0f);
     EXPECT_EQ(game.sets(), 1);
 }
 
@@ -172,10 +160,10 @@ TEST(Bowling, TheRollingSoundFollowsTheBallsSpeed) {
     body.isKinematic = false;
     body.useGravity = false;
     body.setVelocity({0, 0, 10});
-    game.frames(2);
+    test::step(game.scene, 2);
     EXPECT_NEAR(game.manager->ballrolling->volume(), 0.5f, 0.05f);
     body.setVelocity({0, 0, 40});
-    game.frames(2);
+    test::step(game.scene, 2);
     EXPECT_FLOAT_EQ(game.manager->ballrolling->volume(), 1.0f);
 }
 
@@ -183,34 +171,22 @@ TEST(Bowling, TheRollingSoundFollowsTheBallsSpeed) {
 // a strike; the strike shows in both counts.
 TEST(Bowling, AStrikeCountedThroughTheDriver) {
     BowlingGame game;
-    DriverHost host;
-    host.scene = &game.scene;
-    host.worldToScreen = [&game](Vec3 world) -> std::optional<Vec2> { return game.screenOf(world); };
-    Driver driver(host);
-    const auto ok = [&](const Json& request) {
-        const Json reply = driver.handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    };
-    const auto get = [&](const char* field) {
-        return ok({{"cmd", "get"}, {"component", "BowlingGameManager"}, {"field", field}})["value"].get<int>();
-    };
+    test::SceneDriver driver(game.scene);
+    const auto count = [&](const char* field) { return driver.get("BowlingGameManager", field).get<int>(); };
     int best = 0;
-    for (int set = 0; set < 6 && get("successcounter") == 0; ++set) {
-        const Json ball = ok({{"cmd", "find"}, {"path", std::string(kCopy) + "/maingame/Ball(Clone)/Bowling Ball"}});
-        const float x = ball["object"]["screen"][0], y = ball["object"]["screen"][1];
-        ok({{"cmd", "swipe"}, {"from", {x, y}}, {"to", {x + 10.0f * static_cast<float>(set % 4), y}}, {"seconds", 0.15}});
-        ok({{"cmd", "swipe"}, {"from", {540, 400}}, {"to", {540, 1200}}, {"seconds", 0.25}});
-        for (int i = 0; i < 40 && get("successcounter") == 0; ++i) {
-            ok({{"cmd", "step"}, {"frames", 6}});
-            best = std::max(best, get("countpins"));
+    for (int set = 0; set < 6 && count("successcounter") == 0; ++set) {
+        const Vec2 ball = test::screenOf(game.ball());
+        const Vec2 aside = ball + Vec2{10.0f * static_cast<float>(set % 4), 0.0f};
+        driver.ok({{"cmd", "swipe"}, {"from", {ball.x, ball.y}}, {"to", {aside.x, aside.y}}, {"seconds", 0.15}});
+        driver.ok({{"cmd", "swipe"}, {"from", {540, 400}}, {"to", {540, 1200}}, {"seconds", 0.25}});
+        for (int i = 0; i < 40 && count("successcounter") == 0; ++i) {
+            driver.step(6);
+            best = std::max(best, count("countpins"));
         }
-        ok({{"cmd", "step"}, {"seconds", 2.5}});
+        driver.seconds(2.5);
     }
-    ASSERT_EQ(get("successcounter"), 1) << "most pins down in one set: " << best;
-    EXPECT_EQ(ok({{"cmd", "get"}, {"path", std::string(kCopy) + "/Canvas/HUD/succestext Panel/succestext"},
-                  {"component", "Text"}, {"field", "text"}})["value"],
-              "Success: 1");
+    ASSERT_EQ(count("successcounter"), 1) << "most pins down in one set: " << best;
+    EXPECT_EQ(driver.get("Text", "text", std::string(kCopy) + "/Canvas/HUD/succestext Panel/succestext"), "Success: 1");
 }
 
 }  // namespace

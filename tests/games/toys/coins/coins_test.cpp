@@ -10,9 +10,10 @@
 #include "common/impact/limit_speed.h"
 #include "engine/core/camera_view.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
+#include "tests/support/game_scene.h"
+#include "tests/support/scene_driver.h"
 #include "games/toys/coins/coins_controller.h"
 #include "games/toys/coins/scale.h"
 #include "games/toys/coins/template.h"
@@ -21,7 +22,6 @@
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kCopy = "Game 21 Coin Search(Clone)";
 
 struct CoinGame {
@@ -31,12 +31,8 @@ struct CoinGame {
         scene.spawn(coinSearchTemplate("Game 21 Coin Search"));
         manager = CoinsController::instance.get();
         if (coins >= 0) manager->coinsToCreate = coins;
-        frames(1);
+        test::step(scene, 1);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
     SceneObject* hidden() const { return manager->coinsListObject.back().get(); }
     // Every coin but the one to find, moved to the far corner of the board.
     void clearAround() {
@@ -44,17 +40,7 @@ struct CoinGame {
             Transform& t = manager->coinsListObject[i]->transform();
             t.setPosition({-3.5f, -4.5f, t.position().z});
         }
-        frames(1);
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = mainCamera(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void tap(Vec2 at) {
-        scene.input().setFinger(0, TouchPhase::Began, at);
-        frames(1);
-        scene.input().setFinger(0, TouchPhase::Ended, at);
-        frames(1);
+        test::step(scene, 1);
     }
     bool coverShown() const { return manager->blocksReset->activeSelf(); }
 
@@ -111,10 +97,10 @@ TEST(CoinSearch, AShuffleKeepsTheCountAndTheDepthsAndDealsANewCoinDeepest) {
     game.manager->Reset();
     game.scene.clock().setTimeScale(0.0f);  // the wait runs on real time
     EXPECT_TRUE(game.coverShown());
-    game.seconds(2.45f);
+    test::run(game.scene, 2.45f);
     EXPECT_TRUE(game.coverShown());
     EXPECT_NE(oldHidden.get(), nullptr);
-    game.seconds(0.1f);
+    test::run(game.scene, 0.1f);
     EXPECT_FALSE(game.coverShown());
     EXPECT_EQ(oldHidden.get(), nullptr);
     EXPECT_EQ(oldShown.get(), nullptr);
@@ -134,12 +120,12 @@ TEST(CoinSearch, AShuffleKeepsTheCountAndTheDepthsAndDealsANewCoinDeepest) {
 TEST(CoinSearch, TwoResetsRunTwoShufflesEachAfterItsOwnWait) {
     CoinGame game;
     game.manager->Reset();
-    game.seconds(1.0f);
+    test::run(game.scene, 1.0f);
     game.manager->Reset();
-    game.seconds(1.55f);
+    test::run(game.scene, 1.55f);
     const Handle<SceneObject> firstDeal = game.manager->coinsListObject.back();
     EXPECT_FALSE(game.coverShown());  // the first shuffle has run
-    game.seconds(1.0f);
+    test::run(game.scene, 1.0f);
     EXPECT_EQ(firstDeal.get(), nullptr);  // the second replaced its coin
     ASSERT_NE(game.hidden(), nullptr);
     EXPECT_EQ(game.manager->coinsListObject.size(), 100u);
@@ -150,15 +136,15 @@ TEST(CoinSearch, TwoResetsRunTwoShufflesEachAfterItsOwnWait) {
 
 TEST(CoinSearch, ATapOnTheUncoveredCoinFindsItWithConfettiAndOnlyThere) {
     CoinGame game;
-    game.tap(game.screenOf(game.manager->coinToSearch->transform().position()));  // the copy shown apart
+    test::tap(game.scene, test::screenOf(game.scene, game.manager->coinToSearch->transform().position()));  // the copy shown apart
     EXPECT_FALSE(game.coverShown());
     game.clearAround();
-    game.tap(game.screenOf(game.hidden()->transform().position()));
+    test::tap(game.scene, test::screenOf(game.scene, game.hidden()->transform().position()));
     EXPECT_TRUE(game.coverShown());
     EXPECT_TRUE(game.manager->foundSound->isPlaying());
     EXPECT_EQ(game.manager->blocksResetText->text, "You found it!");
     EXPECT_NE(game.scene.findPath("Coin Confetti(Clone)"), nullptr);
-    game.seconds(2.6f);
+    test::run(game.scene, 2.6f);
     EXPECT_FALSE(game.coverShown());
 }
 
@@ -167,8 +153,8 @@ TEST(CoinSearch, ACoveredCoinCannotBeTapped) {
     SceneObject& hidden = *game.hidden();
     SceneObject& cover = *game.manager->coinsListObject.front();
     cover.transform().setPosition({hidden.transform().position().x, hidden.transform().position().y, cover.transform().position().z});
-    game.frames(1);
-    game.tap(game.screenOf(hidden.transform().position()));
+    test::step(game.scene, 1);
+    test::tap(game.scene, test::screenOf(game.scene, hidden.transform().position()));
     EXPECT_FALSE(game.coverShown());
 }
 
@@ -176,7 +162,7 @@ TEST(CoinSearch, AnEmptyPileShufflesToNothingWithoutHarm) {
     CoinGame game(1080, 1920, 0);
     EXPECT_TRUE(game.manager->coinsListObject.empty());
     game.manager->Reset();
-    game.seconds(2.6f);
+    test::run(game.scene, 2.6f);
     EXPECT_FALSE(game.coverShown());
     EXPECT_TRUE(game.manager->coinsListObject.empty());
 }
@@ -192,19 +178,14 @@ TEST(CoinSearch, ThePulseRestsHalfThePeriodAndSwellsToItsFinalScale) {
 TEST(CoinSearch, ACoinFoundThroughTheDriver) {
     CoinGame game;
     game.clearAround();
-    DriverHost host;
-    host.scene = &game.scene;
-    host.worldToScreen = [&game](Vec3 world) -> std::optional<Vec2> { return game.screenOf(world); };
-    Driver driver(host);
-    const Json where = driver.handle({{"cmd", "find"}, {"path", std::string(kCopy) + "/container/" + game.hidden()->name()}});
-    ASSERT_TRUE(where["ok"].get<bool>()) << where.dump();
-    const Json before = driver.handle({{"cmd", "get"}, {"component", "CoinsController"}, {"field", "coinToSearch"}});
-    EXPECT_TRUE(driver.handle({{"cmd", "tap"}, {"x", where["object"]["screen"][0]}, {"y", where["object"]["screen"][1]}})["ok"].get<bool>());
-    const Json cover = driver.handle({{"cmd", "find"}, {"path", std::string(kCopy) + "/Canvas/HUD/blocksReset"}});
-    EXPECT_TRUE(cover["object"]["active"].get<bool>());
-    driver.handle({{"cmd", "step"}, {"seconds", 2.6}});
-    EXPECT_FALSE(driver.handle({{"cmd", "find"}, {"path", std::string(kCopy) + "/Canvas/HUD/blocksReset"}})["object"]["active"].get<bool>());
-    EXPECT_NE(before["value"]["path"], nullptr);
+    test::SceneDriver driver(game.scene);
+    const std::string cover = std::string(kCopy) + "/Canvas/HUD/blocksReset";
+    const Json before = driver.get("CoinsController", "coinToSearch");
+    driver.tap(test::screenOf(*game.hidden()));
+    EXPECT_EQ(driver.ok({{"cmd", "find"}, {"path", cover}})["object"]["active"], true);
+    driver.seconds(2.6);
+    EXPECT_EQ(driver.ok({{"cmd", "find"}, {"path", cover}})["object"]["active"], false);
+    EXPECT_NE(driver.get("CoinsController", "coinToSearch"), before);  // a new coin to find
 }
 
 }  // namespace

@@ -10,17 +10,17 @@
 
 #include "engine/core/camera_view.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/physics3d/rigidbody.h"
 #include "games/toys/glass/glass.h"
 #include "games/toys/glass/glass_balancing.h"
 #include "games/toys/glass/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
+#include "tests/support/scene_driver.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kCopy = "Game 19 Glass Balancing(Clone)";
 
 struct GlassGame {
@@ -29,13 +29,9 @@ struct GlassGame {
         scene.screen().height = 1920;
         scene.services().analytics = &events;
         scene.spawn(glassBalancingTemplate("Game 19 Glass Balancing"));
-        frames(1);
+        test::step(scene, 1);
         manager = scene.findPath(std::string(kCopy) + "/GlassBalancing")->get<GlassBalancing>();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
     SceneObject* newest() const {
         return manager->glassMass > 0 ? manager->glasses[static_cast<std::size_t>(manager->glassMass - 1)].get() : nullptr;
     }
@@ -45,21 +41,13 @@ struct GlassGame {
         SceneObject* glass = newest();
         glass->get<Rigidbody>()->isKinematic = false;
         glass->transform().setPosition({glass->transform().position().x, spawnPoint().y - below, 0.0f});
-        frames(1);
+        test::step(scene, 1);
     }
     int liveCopies() const {
         int n = 0;
         for (const auto& child : scene.findPath(std::string(kCopy) + "/glassMainObject")->children())
             n += child->name() == "Glass(Clone)" ? 1 : 0;
         return n;
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = mainCamera(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void finger(TouchPhase phase, Vec2 at) {
-        scene.input().setFinger(0, phase, at);
-        frames(1);
     }
 
     RecordingAnalytics events;
@@ -70,9 +58,9 @@ struct GlassGame {
 TEST(GlassBalancing, ACycleMakesItsCopiesOneAFrameThenShowsTheFirstAtTheSpawnPoint) {
     GlassGame game;
     EXPECT_EQ(game.manager->glassMass, 0);
-    game.frames(game.manager->numberOfGlass - 1);
+    test::step(game.scene, game.manager->numberOfGlass - 1);
     EXPECT_EQ(game.manager->glassMass, 0);
-    game.frames(1);
+    test::step(game.scene, 1);
     ASSERT_EQ(game.manager->glassMass, 1);
     ASSERT_EQ(game.manager->glasses.size(), 10u);
     SceneObject* first = game.newest();
@@ -87,12 +75,12 @@ TEST(GlassBalancing, ACycleMakesItsCopiesOneAFrameThenShowsTheFirstAtTheSpawnPoi
 
 TEST(GlassBalancing, TheNextGlassComesOnlyOnceTheNewestIsWellBelowTheSpawnPoint) {
     GlassGame game;
-    game.frames(10);
+    test::step(game.scene, 10);
     SceneObject* first = game.newest();
     first->get<Rigidbody>()->isKinematic = false;
     first->get<Rigidbody>()->useGravity = false;
     first->transform().setPosition(game.spawnPoint() + Vec3{2.5f, -3.2f, 0.0f});  // sideways, not low enough
-    game.frames(5);
+    test::step(game.scene, 5);
     EXPECT_EQ(game.manager->glassMass, 1);
     game.lowerNewest(3.3f);
     EXPECT_EQ(game.manager->glassMass, 2);
@@ -102,7 +90,7 @@ TEST(GlassBalancing, TheNextGlassComesOnlyOnceTheNewestIsWellBelowTheSpawnPoint)
 
 TEST(GlassBalancing, ACycleShowsNineGlassesNeverTwoAlikeInARowThenStartsOver) {
     GlassGame game;
-    game.frames(10);
+    test::step(game.scene, 10);
     std::vector<int> shapes{game.newest()->get<Glass>()->stoneType};
     while (game.manager->glassMass < game.manager->numberOfGlass - 1) {
         game.lowerNewest(4.0f);
@@ -115,13 +103,13 @@ TEST(GlassBalancing, ACycleShowsNineGlassesNeverTwoAlikeInARowThenStartsOver) {
     game.lowerNewest(4.0f);
     EXPECT_EQ(game.manager->glassMass, 9);
 
-    game.seconds(1.45f);
+    test::run(game.scene, 1.45f);
     EXPECT_EQ(game.manager->glassMass, 9);
-    game.seconds(0.1f);
+    test::run(game.scene, 0.1f);
     EXPECT_EQ(game.manager->glassMass, 0);
     EXPECT_FALSE(game.manager->once);
     EXPECT_EQ(game.events.events(), std::vector<std::string>{"gbottlebalance_btn_restart"});
-    game.frames(10);
+    test::step(game.scene, 10);
     EXPECT_EQ(game.manager->glassMass, 1);
     EXPECT_NE(game.newest()->get<Glass>()->stoneType, shapes.back());  // the last shape is remembered
     EXPECT_EQ(game.liveCopies(), 10);
@@ -129,11 +117,11 @@ TEST(GlassBalancing, ACycleShowsNineGlassesNeverTwoAlikeInARowThenStartsOver) {
 
 TEST(GlassBalancing, ARestartDuringTheSetUpRunsOneSetUpOnly) {
     GlassGame game;
-    game.frames(3);
+    test::step(game.scene, 3);
     game.manager->Resetit();
-    game.frames(4);
+    test::step(game.scene, 4);
     game.manager->Resetit();
-    game.frames(12);
+    test::step(game.scene, 12);
     EXPECT_EQ(game.manager->glassMass, 1);
     ASSERT_EQ(game.manager->glasses.size(), 10u);
     std::set<const SceneObject*> distinct;
@@ -143,55 +131,55 @@ TEST(GlassBalancing, ARestartDuringTheSetUpRunsOneSetUpOnly) {
     }
     EXPECT_EQ(distinct.size(), 10u);
     EXPECT_EQ(game.liveCopies(), 10);
-    game.frames(20);
+    test::step(game.scene, 20);
     EXPECT_EQ(game.manager->glassMass, 1);
 }
 
 TEST(GlassBalancing, AFingerTakesLeadsAndDropsTheGlass) {
     GlassGame game;
-    game.frames(10);
+    test::step(game.scene, 10);
     SceneObject& glass = *game.newest();
     const Vec3 start = glass.transform().position();
-    Vec2 at = game.screenOf(start + Vec3{0.0f, 1.0f, 0.0f});
-    game.finger(TouchPhase::Began, at);
+    Vec2 at = test::screenOf(game.scene, start + Vec3{0.0f, 1.0f, 0.0f});
+    test::touch(game.scene, TouchPhase::Began, at);
     ASSERT_EQ(game.manager->selectedStone.get(), glass.get<Glass>());
     EXPECT_FALSE(glass.get<Rigidbody>()->isKinematic);
     EXPECT_FALSE(glass.get<Rigidbody>()->useGravity);
-    const Vec2 step = (game.screenOf(start + Vec3{1.5f, -4.0f, 0.0f}) - game.screenOf(start)) / 30.0f;
-    for (int i = 0; i < 30; ++i) game.finger(TouchPhase::Moved, at = at + step);
-    for (int i = 0; i < 20; ++i) game.finger(TouchPhase::Stationary, at);
+    const Vec2 step = (test::screenOf(game.scene, start + Vec3{1.5f, -4.0f, 0.0f}) - test::screenOf(game.scene, start)) / 30.0f;
+    for (int i = 0; i < 30; ++i) test::touch(game.scene, TouchPhase::Moved, at = at + step);
+    for (int i = 0; i < 20; ++i) test::touch(game.scene, TouchPhase::Stationary, at);
     const Vec3 led = glass.transform().position();
     EXPECT_NEAR(led.x, start.x + 1.5f, 0.5f);  // led by the point on its near side, in perspective
     EXPECT_NEAR(led.y, start.y - 4.0f, 0.5f);
     EXPECT_EQ(led.z, start.z);
-    game.finger(TouchPhase::Ended, at);
+    test::touch(game.scene, TouchPhase::Ended, at);
     EXPECT_EQ(game.manager->selectedStone.get(), nullptr);
     EXPECT_TRUE(glass.get<Rigidbody>()->useGravity);
-    game.seconds(2.0f);
+    test::run(game.scene, 2.0f);
     EXPECT_LT(glass.transform().position().y, led.y);  // it fell
     EXPECT_EQ(game.manager->glassMass, 2);
 }
 
 TEST(GlassBalancing, AGlassHeldWhenARestartComesCountsAsNoneHeld) {
     GlassGame game;
-    game.frames(10);
+    test::step(game.scene, 10);
     SceneObject& glass = *game.newest();
-    Vec2 at = game.screenOf(glass.transform().position() + Vec3{0.0f, 1.0f, 0.0f});
-    game.finger(TouchPhase::Began, at);
-    game.finger(TouchPhase::Moved, at = at + Vec2{0.0f, -40.0f});
+    Vec2 at = test::screenOf(game.scene, glass.transform().position() + Vec3{0.0f, 1.0f, 0.0f});
+    test::touch(game.scene, TouchPhase::Began, at);
+    test::touch(game.scene, TouchPhase::Moved, at = at + Vec2{0.0f, -40.0f});
     ASSERT_TRUE(game.manager->initialDrag);
     game.manager->Resetit();
-    for (int i = 0; i < 5; ++i) game.finger(TouchPhase::Moved, at = at + Vec2{0.0f, -40.0f});
-    game.finger(TouchPhase::Ended, at);
+    for (int i = 0; i < 5; ++i) test::touch(game.scene, TouchPhase::Moved, at = at + Vec2{0.0f, -40.0f});
+    test::touch(game.scene, TouchPhase::Ended, at);
     EXPECT_EQ(game.manager->selectedStone.get(), nullptr);
     EXPECT_FALSE(game.manager->initialDrag);
-    game.frames(10);
+    test::step(game.scene, 10);
     EXPECT_EQ(game.liveCopies(), 10);
 }
 
 TEST(GlassBalancing, OnlyTheRecordOfTheGlassInHandLeadsIt) {
     GlassGame game;
-    game.frames(10);
+    test::step(game.scene, 10);
     SceneObject& held = *game.newest();
     game.lowerNewest(5.0f);
     SceneObject& other = *game.newest();
@@ -211,28 +199,15 @@ TEST(GlassBalancing, OnlyTheRecordOfTheGlassInHandLeadsIt) {
 }
 
 TEST(GlassBalancing, TheRestartButtonThroughTheDriver) {
-    Scene scene;
-    scene.screen().width = 1080;
-    scene.screen().height = 1920;
-    RecordingAnalytics analytics;
-    scene.services().analytics = &analytics;
-    scene.spawn(glassBalancingTemplate("Game 19 Glass Balancing"));
-    DriverHost host;
-    host.scene = &scene;
-    host.analytics = &analytics;
-    Driver driver(host);
-    const auto ok = [&](const std::string& request) {
-        const Json reply = driver.handle(Json::parse(request));
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request << " -> " << reply.dump();
-        return reply;
-    };
-    ok(R"({"cmd":"step","frames":12})");
-    EXPECT_EQ(ok(R"({"cmd":"get","component":"GlassBalancing","field":"glassMass"})")["value"], 1);
-    ok(R"({"cmd":"click","path":"Game 19 Glass Balancing(Clone)/Canvas/HUD/RestartButton"})");
-    EXPECT_EQ(ok(R"({"cmd":"get","component":"GlassBalancing","field":"glassMass"})")["value"], 0);
-    ok(R"({"cmd":"step","frames":12})");
-    EXPECT_EQ(ok(R"({"cmd":"get","component":"GlassBalancing","field":"glassMass"})")["value"], 1);
-    EXPECT_EQ(ok(R"({"cmd":"events"})")["events"], Json::parse(R"(["gbottlebalance_btn_restart"])"));
+    GlassGame game;
+    test::SceneDriver driver(game.scene, &game.events);
+    driver.step(11);
+    EXPECT_EQ(driver.get("GlassBalancing", "glassMass"), 1);
+    driver.ok(std::string_view(R"({"cmd":"click","path":"Game 19 Glass Balancing(Clone)/Canvas/HUD/RestartButton"})"));
+    EXPECT_EQ(driver.get("GlassBalancing", "glassMass"), 0);
+    driver.step(12);
+    EXPECT_EQ(driver.get("GlassBalancing", "glassMass"), 1);
+    EXPECT_EQ(driver.ok(std::string_view(R"({"cmd":"events"})"))["events"], Json::parse(R"(["gbottlebalance_btn_restart"])"));
 }
 
 }  // namespace

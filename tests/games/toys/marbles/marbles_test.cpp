@@ -10,9 +10,10 @@
 
 #include "engine/core/camera_view.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "tests/support/game_scene.h"
+#include "tests/support/scene_driver.h"
 #include "games/toys/marbles/ball_control.h"
 #include "games/toys/marbles/collisionsound.h"
 #include "games/toys/marbles/game_manager_marbles.h"
@@ -21,7 +22,6 @@
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kCopy = "Game 34 Marbles(Clone)";
 
 struct MarblesGame {
@@ -29,31 +29,19 @@ struct MarblesGame {
         scene.screen().width = width;
         scene.screen().height = height;
         scene.spawn(marblesTemplate("Game 34 Marbles"));
-        frames(1);
+        test::step(scene, 1);
         manager = GameManagerMarbles::instance.get();
         shooter = BallControl::instance.get();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) scene.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = mainCamera(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     Vec3 shooterAt() const { return shooter->transform().position(); }
-    void finger(TouchPhase phase, Vec2 at) {
-        scene.input().setFinger(0, phase, at);
-        frames(1);
-    }
     // Presses at `from` (world, on the board), pulls to `to` and lets go.
     void pull(Vec3 from, Vec3 to) {
-        finger(TouchPhase::Began, screenOf(from));
-        for (int i = 1; i <= 10; ++i) finger(TouchPhase::Moved, screenOf(from + (to - from) * (static_cast<float>(i) / 10.0f)));
-        finger(TouchPhase::Ended, screenOf(to));
+        test::touch(scene, TouchPhase::Began, test::screenOf(scene, from));
+        for (int i = 1; i <= 10; ++i) test::touch(scene, TouchPhase::Moved, test::screenOf(scene, from + (to - from) * (static_cast<float>(i) / 10.0f)));
+        test::touch(scene, TouchPhase::Ended, test::screenOf(scene, to));
     }
     void waitForRest() {
-        for (int i = 0; i < 900 && !(shooter->ballIsStatic && !shooter->test); ++i) frames(1);
+        for (int i = 0; i < 900 && !(shooter->ballIsStatic && !shooter->test); ++i) test::step(scene, 1);
     }
     SceneObject& marble(int n) const { return manager->greenmarbles->child(n - 1); }
     float fill() const { return manager->powerBar->fillAmount; }
@@ -73,7 +61,7 @@ TEST(Marbles, TheBoardFillsTheWidthAndSixMarblesStartInsideTheRing) {
         EXPECT_EQ(game.manager->greenmarbles->childCount(), 6);
         EXPECT_EQ(game.manager->marbleStatus->text, "6");
         EXPECT_EQ(game.fill(), 0.0f);
-        game.frames(5);
+        test::step(game.scene, 5);
         for (int n = 1; n <= 6; ++n) EXPECT_TRUE(game.marble(n).get<collisionsound>()->inn) << n;
     }
 }
@@ -83,21 +71,21 @@ TEST(Marbles, APullAimsWithStrengthAndTheReleaseFlicksTheOtherWay) {
     const Vec3 at = game.shooterAt();
     const Vec3 press = at + Vec3{0.3f, -0.25f, 0.2f};
     const Vec3 drag = press + Vec3{0.0f, 0.0f, 2.0f};
-    game.finger(TouchPhase::Began, game.screenOf(press));
+    test::touch(game.scene, TouchPhase::Began, test::screenOf(game.scene, press));
     EXPECT_NEAR(game.shooter->startPos.x, press.x, 0.02f);
     EXPECT_NEAR(game.shooter->startPos.z, press.z, 0.02f);
     EXPECT_TRUE(game.shooter->lineRenderer->object().activeSelf());
-    for (int i = 1; i <= 10; ++i) game.finger(TouchPhase::Moved, game.screenOf(press + (drag - press) * (i / 10.0f)));
+    for (int i = 1; i <= 10; ++i) test::touch(game.scene, TouchPhase::Moved, test::screenOf(game.scene, press + (drag - press) * (i / 10.0f)));
     const float strength = 2.0f * game.shooter->forceModifier;
     EXPECT_NEAR(game.shooter->force, strength, 0.03f);
     EXPECT_NEAR(game.fill(), strength / game.shooter->MaxForce, 0.01f);
     const Vec3 tip = game.shooter->lineRenderer->getPosition(1);
     EXPECT_LT(tip.z, -1.5f);  // the line points away from the pull, towards the ring
 
-    game.finger(TouchPhase::Ended, game.screenOf(drag));
+    test::touch(game.scene, TouchPhase::Ended, test::screenOf(game.scene, drag));
     EXPECT_FALSE(game.shooter->lineRenderer->object().activeSelf());
     EXPECT_TRUE(game.manager->asource->isPlaying());
-    game.frames(2);
+    test::step(game.scene, 2);
     EXPECT_FALSE(game.shooter->ballIsStatic);
     EXPECT_TRUE(game.shooter->test);
     EXPECT_EQ(game.fill(), 0.0f);
@@ -116,7 +104,7 @@ TEST(Marbles, PressesThatMustNotShoot) {
         if (miss == Miss::TooFar) press = at + Vec3{0.0f, -0.25f, -2.0f};
         if (miss == Miss::OffTheSurface) game.shooter->rayLayer = 1u << 20;  // no surface there to aim on
         game.pull(press, press + Vec3{0.0f, 0.0f, 2.0f});
-        game.frames(10);
+        test::step(game.scene, 10);
         EXPECT_TRUE(game.shooter->ballIsStatic) << static_cast<int>(miss);
         EXPECT_NEAR(length(game.shooterAt() - at), 0.0f, 0.01f) << static_cast<int>(miss);
         EXPECT_FALSE(game.manager->asource->isPlaying()) << static_cast<int>(miss);
@@ -127,11 +115,11 @@ TEST(Marbles, NoShotWhileTheShooterGlidesBack) {
     MarblesGame game;
     const Vec3 at = game.shooterAt();
     game.pull(at + Vec3{0.2f, -0.25f, 0.0f}, at + Vec3{0.2f, -0.25f, 1.0f});
-    for (int i = 0; i < 900 && !game.shooter->movetofront; ++i) game.frames(1);
+    for (int i = 0; i < 900 && !game.shooter->movetofront; ++i) test::step(game.scene, 1);
     ASSERT_TRUE(game.shooter->movetofront);
     game.pull(game.shooterAt() + Vec3{0.2f, -0.25f, 0.0f}, game.shooterAt() + Vec3{0.2f, -0.25f, 2.0f});
     EXPECT_FALSE(game.shooter->canShoot);
-    game.seconds(2.1f);
+    test::run(game.scene, 2.1f);
     EXPECT_TRUE(game.shooter->ballIsStatic);
     EXPECT_NEAR(length(game.shooterAt() - at), 0.0f, 0.05f);  // back on its spot
     EXPECT_TRUE(game.shooter->areaAffector->activeSelf());
@@ -141,11 +129,11 @@ TEST(Marbles, AZeroStrengthShotLeavesTheShooterWhereItIsAndThePlayGoesOn) {
     MarblesGame game;
     const Vec3 at = game.shooterAt();
     const Vec3 press = at + Vec3{0.3f, -0.25f, 0.0f};
-    game.finger(TouchPhase::Began, game.screenOf(press));
-    game.finger(TouchPhase::Moved, game.screenOf(press + Vec3{0, 0, 1.0f}));
-    game.finger(TouchPhase::Moved, game.screenOf(press));
-    game.finger(TouchPhase::Ended, game.screenOf(press));
-    game.frames(2);
+    test::touch(game.scene, TouchPhase::Began, test::screenOf(game.scene, press));
+    test::touch(game.scene, TouchPhase::Moved, test::screenOf(game.scene, press + Vec3{0, 0, 1.0f}));
+    test::touch(game.scene, TouchPhase::Moved, test::screenOf(game.scene, press));
+    test::touch(game.scene, TouchPhase::Ended, test::screenOf(game.scene, press));
+    test::step(game.scene, 2);
     EXPECT_FLOAT_EQ(game.shooter->direction.x, 0.0f);
     EXPECT_FALSE(game.shooter->ballIsStatic);
     game.waitForRest();
@@ -157,7 +145,7 @@ TEST(Marbles, AZeroStrengthShotLeavesTheShooterWhereItIsAndThePlayGoesOn) {
 TEST(Marbles, TheCountShowsOnlyMarblesLeftInsideAndKeepsTheOthers) {
     MarblesGame game;
     for (int n = 1; n <= 4; ++n) game.marble(n).transform().setPosition({-3.0f + 0.6f * n, 0.75f, -4.0f});
-    game.frames(3);
+    test::step(game.scene, 3);
     game.shooter->enablecollider();
     EXPECT_EQ(game.manager->totalmarbles, 2);
     EXPECT_EQ(game.manager->marbleStatus->text, "2");
@@ -168,15 +156,15 @@ TEST(Marbles, AnEmptyRingBringsAFreshSixHalfASecondLater) {
     MarblesGame game;
     const Handle<SceneObject> first = game.manager->greenmarbles;
     for (int n = 1; n <= 6; ++n) game.marble(n).transform().setPosition({-3.0f + 0.8f * n, 0.75f, -4.2f});
-    game.frames(3);
+    test::step(game.scene, 3);
     game.shooter->enablecollider();
     EXPECT_EQ(game.manager->totalmarbles, 0);
     EXPECT_TRUE(game.manager->clearedReward->activeSelf());
-    game.frames(1);
+    test::step(game.scene, 1);
     EXPECT_EQ(first.get(), nullptr);
-    game.seconds(0.45f);
+    test::run(game.scene, 0.45f);
     EXPECT_EQ(game.manager->totalmarbles, 0);
-    game.seconds(0.1f);
+    test::run(game.scene, 0.1f);
     ASSERT_NE(game.manager->greenmarbles.get(), nullptr);
     EXPECT_EQ(game.manager->greenmarbles->childCount(), 6);
     EXPECT_EQ(game.manager->marbleStatus->text, "6");
@@ -186,33 +174,19 @@ TEST(Marbles, AnEmptyRingBringsAFreshSixHalfASecondLater) {
 // leaves the ring.
 TEST(Marbles, AMarbleKnockedOutThroughTheDriver) {
     MarblesGame game;
-    DriverHost host;
-    host.scene = &game.scene;
-    host.worldToScreen = [&game](Vec3 world) -> std::optional<Vec2> { return game.screenOf(world); };
-    Driver driver(host);
-    const auto ok = [&](const Json& request) {
-        const Json reply = driver.handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    };
-    const auto field = [&](const char* component, const char* name) {
-        return ok({{"cmd", "get"}, {"component", component}, {"field", name}})["value"];
-    };
-    for (int shot = 0; shot < 4 && field("GameManagerMarbles", "totalmarbles") == 6; ++shot) {
-        const Json shooter = ok({{"cmd", "find"}, {"path", std::string(kCopy) + "/maingame/Shooter(Clone)"}});
-        const float x = shooter["object"]["screen"][0], y = shooter["object"]["screen"][1];
-        const float pull = 400.0f + 40.0f * static_cast<float>(shot);
-        ok({{"cmd", "swipe"}, {"from", {x, y}}, {"to", {x + 20.0f, y - pull}}, {"seconds", 0.25}});
-        ok({{"cmd", "step"}, {"frames", 10}});
-        EXPECT_EQ(field("BallControl", "ballIsStatic"), false);
-        ok({{"cmd", "wait"}, {"component", "BallControl"}, {"field", "ballIsStatic"}, {"equals", true}, {"seconds", 12}});
+    test::SceneDriver driver(game.scene);
+    for (int shot = 0; shot < 4 && driver.get("GameManagerMarbles", "totalmarbles") == 6; ++shot) {
+        const Vec2 from = test::screenOf(game.shooter->object());
+        const Vec2 to = from + Vec2{20.0f, -400.0f - 40.0f * static_cast<float>(shot)};
+        driver.ok({{"cmd", "swipe"}, {"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"seconds", 0.25}});
+        driver.step(10);
+        EXPECT_EQ(driver.get("BallControl", "ballIsStatic"), false);
+        driver.ok({{"cmd", "wait"}, {"component", "BallControl"}, {"field", "ballIsStatic"}, {"equals", true}, {"seconds", 12}});
     }
-    const int inside = field("GameManagerMarbles", "totalmarbles").get<int>();
+    const int inside = driver.get("GameManagerMarbles", "totalmarbles").get<int>();
     EXPECT_LT(inside, 6);
     EXPECT_GT(inside, 0);
-    EXPECT_EQ(ok({{"cmd", "get"}, {"path", std::string(kCopy) + "/Canvas/HUD/Status Panel/marbleStatus"},
-                  {"component", "Text"}, {"field", "text"}})["value"],
-              std::to_string(inside));
+    EXPECT_EQ(driver.get("Text", "text", std::string(kCopy) + "/Canvas/HUD/Status Panel/marbleStatus"), std::to_string(inside));
 }
 
 }  // namespace
