@@ -26,7 +26,7 @@ namespace tb {
 namespace {
 
 constexpr Vec3 kCameraAt{0.0f, 6.3f, -28.0f};
-constexpr Vec3 kSpawnPoint{0.0f, 10.3f, 0.0f};
+constexpr Vec3 kSpawnPoint{0.0f, 9.8f, 0.0f};  // the tallest glass stays clear of the control bar
 constexpr float kPlayHalfWidth = 3.6f;  // the invisible side walls, inside the narrowest phone's view
 
 Camera& addCamera(SceneObject& root) {
