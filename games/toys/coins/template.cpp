@@ -85,9 +85,9 @@ Template hiddenCoinTemplate(int kind) {
 Template coinConfettiTemplate() {
     return Template("Coin Confetti", [](SceneObject& root) {
         root.add<DestroyitAfterInterval>().Interval = 1.4f;
-        ParticleSystem& confetti = addConfettiBurst(root, "Flecks", {.a = {1.0f, 0.85f, 0.2f, 1.0f}, .width = 0.3f});
+        ParticleSystem& confetti = addConfettiBurst(root, "Flecks", {.a = {1.0f, 0.85f, 0.2f, 1.0f}, .width = 0.5f});
         confetti.startLifetime = {0.8f, 1.3f};
-        confetti.startSpeed = {2.0f, 4.5f};
+        confetti.startSpeed = {3.0f, 6.0f};
         confetti.gravityModifier = 0.6f;
     });
 }

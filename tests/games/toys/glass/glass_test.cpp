@@ -198,6 +198,26 @@ TEST(GlassBalancing, OnlyTheRecordOfTheGlassInHandLeadsIt) {
     EXPECT_NEAR(held.get<Rigidbody>()->velocity().x, 3.0f * game.manager->dragPower, 1e-3f);
 }
 
+// Two glasses led down onto the slab by driver swipes: the stack grows and
+// the third glass shows.
+TEST(GlassBalancing, AStackThatGrowsThroughTheDriver) {
+    GlassGame game;
+    test::SceneDriver driver(game.scene);
+    driver.step(11);
+    const Vec3 base = game.scene.findPath(std::string(kCopy) + "/Room/Base")->transform().position();
+    for (int glass = 1; glass <= 2; ++glass) {
+        const Vec2 from = test::screenOf(game.scene, game.spawnPoint() + Vec3{0.0f, 1.0f, 0.0f});
+        const Vec2 to = test::screenOf(game.scene, base + Vec3{0.0f, 2.4f * static_cast<float>(glass), 0.0f});
+        driver.ok({{"cmd", "swipe"}, {"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"seconds", 0.8}});
+        driver.seconds(1.5);
+    }
+    EXPECT_EQ(driver.get("GlassBalancing", "glassMass"), 3);
+    const float first = game.manager->glasses[0]->transform().position().y;
+    const float second = game.manager->glasses[1]->transform().position().y;
+    EXPECT_NEAR(first, base.y + 0.15f, 0.1f);  // on the slab
+    EXPECT_GT(second, first + 1.0f);           // on the first glass
+}
+
 TEST(GlassBalancing, TheRestartButtonThroughTheDriver) {
     GlassGame game;
     test::SceneDriver driver(game.scene, &game.events);
