@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
@@ -97,6 +98,7 @@ void defineCoinAssets() {
                                   },
                                   coinScale);
         a.defineTextureSprite("coins-board", [] { return boardPicture(); }, kBoardPixelsPerUnit);
+        defineUnlitMaterial(a, "coins-glint", "glow", BlendMode::Additive);
         a.defineTextureSprite("coins-tray", [] { return trayPicture(); }, 256.0f / 1.7f);
         defineSound(a, "coins-found",
                     ChimeParams{.pitch = 1046.0f, .length = 1.3f, .brightness = 0.7f, .decay = 0.4f, .seed = 31});

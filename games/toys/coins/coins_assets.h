@@ -6,6 +6,7 @@
 //             searched for), each kCoinDiameter across; coins-board (the
 //             felt board, kBoardWidth x kBoardHeight); coins-tray (the frame
 //             the coin to search for is shown in)
+//   materials coins-glint (the flash where a finger takes a coin)
 //   sounds    coins-found, coins-shake, coins-drag
 namespace tb {
 

@@ -23,6 +23,7 @@
 #include "engine/ui/ui_build.h"
 #include "games/toys/coins/coins_assets.h"
 #include "games/toys/coins/coins_controller.h"
+#include "games/toys/coins/grab_glint.h"
 #include "games/toys/coins/scale.h"
 #include "games/toys/gestures/touchable_coins.h"
 
@@ -187,6 +188,17 @@ Template coinSearchTemplate(std::string name) {
         drag.dampingRatio = 18.0f;
         drag.linearDrag = 2.0f;
         drag.angularDrag = 8.0f;
+        ParticleSystem& glint = addParticleBurst(drag.object(), "Glint", "coins-glint", 6, 30);
+        glint.playOnAwake = false;
+        glint.shape = ParticleShape::Circle;
+        glint.radius = 0.25f;
+        glint.startSpeed = {0.5f, 1.5f};
+        glint.startLifetime = {0.2f, 0.4f};
+        glint.startSize = {0.15f, 0.35f};
+        glint.startColor = Color{1.0f, 0.95f, 0.7f, 1.0f};
+        glint.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+        glint.simulationSpace = SimulationSpace::World;
+        drag.object().add<GrabGlint>().glint = glint;
 
         addInterface(root, manager);
     });
