@@ -132,6 +132,9 @@ void BallControl::enablecollider() {
         body->useGravity = true;
         body->setAngularVelocity({});
     }
+    // The marble looks the same however it has rolled; upright again, the
+    // area it carries lies flat on the board.
+    transform().setRotation(Quat{});
     setActive(areaAffector, true);
 
     GameManagerMarbles* manager = GameManagerMarbles::instance.get();

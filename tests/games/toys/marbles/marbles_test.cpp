@@ -123,6 +123,7 @@ TEST(Marbles, NoShotWhileTheShooterGlidesBack) {
     EXPECT_TRUE(game.shooter->ballIsStatic);
     EXPECT_NEAR(length(game.shooterAt() - at), 0.0f, 0.05f);  // back on its spot
     EXPECT_TRUE(game.shooter->areaAffector->activeSelf());
+    EXPECT_GT(dot(game.shooter->transform().rotation() * Vec3::up(), Vec3::up()), 0.999f);  // its area lies flat again
 }
 
 TEST(Marbles, AZeroStrengthShotLeavesTheShooterWhereItIsAndThePlayGoesOn) {
