@@ -42,14 +42,7 @@ SceneObject& solid(SceneObject& parent, const std::string& name, Vec3 centre, Ve
 }
 
 void addCamera(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 44.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.10f, 0.05f, 0.20f, 1.0f};
+    Camera& camera = Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 44.0f, {0.10f, 0.05f, 0.20f, 1.0f});
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 60.0f;
 

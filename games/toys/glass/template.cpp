@@ -30,13 +30,8 @@ constexpr Vec3 kSpawnPoint{0.0f, 9.8f, 0.0f};  // the tallest glass stays clear 
 constexpr float kPlayHalfWidth = 3.6f;  // the invisible side walls, inside the narrowest phone's view
 
 Camera& addCamera(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 32.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.58f, 0.70f, 0.86f, 1.0f};
+    Camera& camera =
+        Camera::addPerspectiveMain(root, kCameraAt, kCameraAt + Vec3::forward(), 32.0f, {0.58f, 0.70f, 0.86f, 1.0f});
     camera.farClipPlane = 80.0f;
 
     SceneObject& light = root.addChild("Light");
