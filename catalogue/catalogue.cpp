@@ -21,8 +21,12 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/puzzle/slidingtiles/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/toys/bowling/template.h"
 #include "games/toys/cans/template.h"
+#include "games/toys/coins/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/glass/template.h"
+#include "games/toys/marbles/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -61,16 +65,16 @@ constexpr std::array<GameRow, 50> kGames{{
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
     {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
     {11, "Darts", 12, "star", kPhysics, nullptr},
-    {12, "Bowling", 13, "drop", kPhysics, nullptr},
+    {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
     {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
-    {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},
+    {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
     {20, "Crop Harvest", 37, "flower", kMachine, nullptr},
-    {21, "Coin Search", 47, "circle", kMachine, nullptr},
+    {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
@@ -83,7 +87,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
     {33, "Shark Toy", 7, "fish", kFidget, nullptr},
-    {34, "Marbles", 14, "circle", kPhysics, nullptr},
+    {34, "Marbles", 14, "circle", kPhysics, marblesTemplate},
     {35, "Balloons", 6, "drop", kFidget, nullptr},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
