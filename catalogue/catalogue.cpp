@@ -20,6 +20,7 @@
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -85,7 +86,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
     {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
-    {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
+    {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
     {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
