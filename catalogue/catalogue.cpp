@@ -20,6 +20,7 @@
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/nails/template.h"
 #include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
@@ -93,7 +94,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
     {44, "Stapler", 43, "square", kMachine, nullptr},
     {45, "Puppet", 44, "unicorn", kMachine, nullptr},
-    {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
+    {46, "Nail Hammering", 45, "triangle", kMachine, nailHammeringTemplate},
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
