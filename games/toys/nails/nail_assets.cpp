@@ -30,17 +30,17 @@ Material particle(const std::string& name, BlendMode blend) {
 
 // Pale pine with darker wavy grain running along the plank and a few knots.
 Texture plankPicture() {
-    constexpr int kWidth = 256, kHeight = 512;
+    constexpr int kWidth = 512, kHeight = 256;
     Texture picture(kWidth, kHeight);
     const Color light{0.90f, 0.72f, 0.48f, 1.0f};
     const Color dark{0.72f, 0.50f, 0.28f, 1.0f};
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            // The grain runs along the picture's height, wavering a little.
-            const float wave = fx + 7.0f * std::sin(fy * 0.015f) + 14.0f * noise(NoiseKind::Perlin, {fx / 90.0f, fy / 160.0f}, 4);
+            // The grain runs across the picture (along the plank as the box lays it), wavering a little.
+            const float wave = fy + 7.0f * std::sin(fx * 0.015f) + 14.0f * noise(NoiseKind::Perlin, {fy / 90.0f, fx / 160.0f}, 4);
             const float grain = 0.5f + 0.5f * std::sin(wave * 0.3f);
-            const float t = std::pow(grain, 8.0f) * 0.55f + 0.12f * noise(NoiseKind::Value, {fx / 4.0f, fy / 50.0f}, 8);
+            const float t = std::pow(grain, 8.0f) * 0.55f + 0.12f * noise(NoiseKind::Value, {fy / 4.0f, fx / 50.0f}, 8);
             picture.setPixel(x, y, toColor32(lerp(light, dark, clamp01(t))));
         }
     }
