@@ -19,6 +19,7 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
+#include "games/toys/darts/template.h"
 #include "games/toys/dice/template.h"
 #include "games/toys/nails/template.h"
 #include "games/toys/whackamole/template.h"
@@ -59,7 +60,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
     {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
-    {11, "Darts", 12, "star", kPhysics, nullptr},
+    {11, "Darts", 12, "star", kPhysics, dartsTemplate},
     {12, "Bowling", 13, "drop", kPhysics, nullptr},
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
     {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
