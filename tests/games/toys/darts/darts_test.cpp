@@ -145,7 +145,8 @@ TEST_F(DartsTest, ANewThrowDuringTheReturnDelayIsNotPulledBackMidFlight) {
     bool restedInFlight = false;
     while (game->isLaunching) {
         send({{"cmd", "step"}});
-        restedInFlight = restedInFlight || atRest();
+        // A stale return would hide the trail and turn the dart back in the hand's pose.
+        restedInFlight = restedInFlight || atRest() || !game->trail->object().activeSelf();
     }
     EXPECT_FALSE(restedInFlight);
     send({{"cmd", "step"}, {"seconds", 0.8}});
