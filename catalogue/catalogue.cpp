@@ -22,6 +22,7 @@
 #include "games/toys/darts/template.h"
 #include "games/toys/dice/template.h"
 #include "games/toys/nails/template.h"
+#include "games/toys/spinner/template.h"
 #include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
@@ -53,7 +54,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {1, "Bubble Bursting", 3, "circle", kFidget, bubbleBurstingTemplate},
     {2, "Rubik's Cube", 27, "square", kPuzzle, rubiksCubeTemplate},
     {3, "Slime", 1, "drop", kFidget, slimeTemplate},
-    {4, "Fidget Spinner", 4, "flower", kFidget, nullptr},
+    {4, "Fidget Spinner", 4, "flower", kFidget, fidgetSpinnerTemplate},
     {5, "Pop It", 0, "heart", kFidget, popItTemplate},
     {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
