@@ -21,6 +21,7 @@
 #include "games/toys/cans/template.h"
 #include "games/toys/darts/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/magnets/template.h"
 #include "games/toys/nails/template.h"
 #include "games/toys/spinner/template.h"
 #include "games/toys/whackamole/template.h"
@@ -77,7 +78,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
     {25, "Shredder", 38, "fries", kMachine, nullptr},
     {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
-    {27, "Magnets", 40, "moon", kMachine, nullptr},
+    {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
     {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
