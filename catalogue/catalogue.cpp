@@ -18,6 +18,7 @@
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/throwing/harvest/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/darts/template.h"
 #include "games/toys/dice/template.h"
@@ -71,7 +72,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},
-    {20, "Crop Harvest", 37, "flower", kMachine, nullptr},
+    {20, "Crop Harvest", 37, "flower", kMachine, cropHarvestTemplate},
     {21, "Coin Search", 47, "circle", kMachine, nullptr},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
