@@ -7,14 +7,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/physics3d/rigidbody.h"
-#include "engine/render/camera.h"
 #include "games/throwing/harvest/harvestor.h"
 #include "games/throwing/harvest/path_agent.h"
 #include "games/throwing/harvest/rules/drive.h"
 #include "games/throwing/harvest/template.h"
 #include "tests/support/game_app.h"
+#include "tests/support/game_scene.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
 
@@ -60,43 +59,22 @@ TEST(HarvestDriving, TurnsAtItsRateKeepsToTheAreaAndBrakesWhenStopped) {
     EXPECT_EQ(same.position.z, moving.position.z);
 }
 
-class HarvestTest : public ::testing::Test {
+class HarvestTest : public ::testing::Test, public test::GameScene {
 protected:
     void SetUp() override {
-        scene.screen().width = 1080;
-        scene.screen().height = 1920;
-        copy = &scene.spawn(cropHarvestTemplate("Game 20 Crop Harvest"));
-        DriverHost driverHost;
-        driverHost.scene = &scene;
-        driver = std::make_unique<Driver>(driverHost);
-        send({{"cmd", "step"}});
+        copy = &spawn(cropHarvestTemplate("Game 20 Crop Harvest"));
         harvester = scene.findFirst<Harvestor>();
         ASSERT_NE(harvester, nullptr);
         agent = harvester->agent.get();
         ASSERT_NE(agent, nullptr);
     }
-    Json send(Json request) {
-        Json reply = driver->handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void finger(const char* phase, Vec3 world) {
-        const Vec2 s = screenOf(world);
-        send({{"cmd", "touch"}, {"finger", 0}, {"phase", phase}, {"x", s.x}, {"y", s.y}});
-        send({{"cmd", "step"}});
-    }
+    void finger(const char* phase, Vec3 world) { GameScene::finger(phase, screenOf(world)); }
     bool engineOn() const { return harvester->harvestingSound->object().activeSelf(); }
     bool kinematic() const { return harvester->object().get<Rigidbody>()->isKinematic; }
     int cropsLeft() const { return static_cast<int>(scene.findAllWithTag("crop").size()); }
 
-    Scene scene;
     test::TestHost host{scene, 1};
     SceneObject* copy = nullptr;
-    std::unique_ptr<Driver> driver;
     Harvestor* harvester = nullptr;
     PathAgent* agent = nullptr;
 };

@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
-#include "engine/render/camera.h"
 #include "games/toys/darts/dart_manager.h"
 #include "games/toys/darts/rules/dartboard.h"
 #include "games/toys/darts/template.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
@@ -38,41 +37,21 @@ TEST(Dartboard, ScoresEveryRingAndSector) {
     EXPECT_EQ(darts::sectorAt(180.0f), 3);
 }
 
-class DartsTest : public ::testing::Test {
+class DartsTest : public ::testing::Test, public test::GameScene {
 protected:
     void SetUp() override {
-        scene.screen().width = 1080;
-        scene.screen().height = 1920;
-        scene.spawn(dartsTemplate("Game 11 Darts"));
-        DriverHost host;
-        host.scene = &scene;
-        driver = std::make_unique<Driver>(host);
-        send({{"cmd", "step"}});
+        spawn(dartsTemplate("Game 11 Darts"));
         game = DartManager::instance.get();
         ASSERT_NE(game, nullptr);
         dartScreen = screenOf(game->dart->transform().position() + game->dart->transform().forward() * -0.5f);
     }
-    Json send(Json request) {
-        Json reply = driver->handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    // A pull from the dart by `pixels` down (and `sideways` to the right) over `seconds`.
-    void pull(float pixels, float sideways = 0.0f, float seconds = 0.15f) {
-        send({{"cmd", "swipe"},
-              {"from", {dartScreen.x, dartScreen.y}},
-              {"to", {dartScreen.x + sideways, dartScreen.y - pixels}},
-              {"seconds", seconds}});
+    // A pull from the dart by `pixels` down (and `sideways` to the right) over `duration` seconds.
+    void pull(float pixels, float sideways = 0.0f, float duration = 0.15f) {
+        swipe(dartScreen, {dartScreen.x + sideways, dartScreen.y - pixels}, duration);
     }
     Vec3 dartAt() const { return game->dart->transform().position(); }
     bool atRest() const { return length(dartAt() - game->initialPosition) < 1e-4f; }
 
-    Scene scene;
-    std::unique_ptr<Driver> driver;
     DartManager* game = nullptr;
     Vec2 dartScreen;
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
 #include "games/toys/magnets/magnet.h"
@@ -13,37 +12,21 @@
 #include "games/toys/magnets/movemagnet.h"
 #include "games/toys/magnets/template.h"
 #include "platform/settings_store.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-class MagnetsTest : public ::testing::Test {
+class MagnetsTest : public ::testing::Test, public test::GameScene {
 protected:
     void SetUp() override {
-        scene.screen().width = 1080;
-        scene.screen().height = 1920;
-        scene.services().settings = &settings;
         settings.setInt("startmode", 1);
-        scene.spawn(magnetsTemplate("Game 27 Magnets"));
-        DriverHost host;
-        host.scene = &scene;
-        host.settings = &settings;
-        driver = std::make_unique<Driver>(host);
-        send({{"cmd", "step"}});
+        spawn(magnetsTemplate("Game 27 Magnets"), &settings);
         world = scene.findFirst<MagnetWorld>();
         follow = scene.findFirst<movemagnet>();
         ASSERT_NE(world, nullptr);
         ASSERT_NE(follow, nullptr);
         player = world->magnet->get<Magnet>();
-    }
-    Json send(Json request) {
-        Json reply = driver->handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
-    void finger(const char* phase, Vec2 at) {
-        send({{"cmd", "touch"}, {"finger", 0}, {"phase", phase}, {"x", at.x}, {"y", at.y}});
-        send({{"cmd", "step"}});
     }
     Magnet& nail(int index) const { return *world->magnets.at(static_cast<std::size_t>(index) + 1); }
     bool buttonsShown() const {
@@ -59,8 +42,6 @@ protected:
     }
 
     MemorySettingsStore settings;
-    Scene scene;
-    std::unique_ptr<Driver> driver;
     MagnetWorld* world = nullptr;
     movemagnet* follow = nullptr;
     Magnet* player = nullptr;

@@ -5,43 +5,29 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/toys/nails/nailand_hammer.h"
 #include "games/toys/nails/template.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-class NailHammeringTest : public ::testing::Test {
+// The game's first frame, which places the nails, runs in each test, so a
+// test may change the spots before it.
+class NailHammeringTest : public ::testing::Test, public test::GameScene {
 protected:
     void SetUp() override {
-        scene.screen().width = 1080;
-        scene.screen().height = 1920;
-        scene.spawn(nailHammeringTemplate("Game 46 Nail Hammering"));
+        spawn(nailHammeringTemplate("Game 46 Nail Hammering"), nullptr, false);
         game = scene.findFirst<NailandHammer>();
         ASSERT_NE(game, nullptr);
-        DriverHost host;
-        host.scene = &scene;
-        driver = std::make_unique<Driver>(host);
     }
-    void begin() { send({{"cmd", "step"}}); }
+    void begin() { step(); }
 
-    Json send(Json request) {
-        Json reply = driver->handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     // A tap on the head of `nail`, then time for the swing to end.
     void strike(SceneObject& nail) {
-        const Vec2 s = screenOf(nail.transform().position() + Vec3{0.0f, 0.1f, 0.0f});
-        send({{"cmd", "tap"}, {"x", s.x}, {"y", s.y}});
-        send({{"cmd", "step"}, {"seconds", 0.5}});
+        tap(screenOf(nail.transform().position() + Vec3{0.0f, 0.1f, 0.0f}));
+        seconds(0.5);
     }
     SceneObject& nail(int index) const { return *game->generatednailsarray.at(static_cast<std::size_t>(index)); }
     // Every nail but `keep` put far out of the way, and `keep` at `height`.
@@ -53,8 +39,6 @@ protected:
         return n;
     }
 
-    Scene scene;
-    std::unique_ptr<Driver> driver;
     NailandHammer* game = nullptr;
 };
 

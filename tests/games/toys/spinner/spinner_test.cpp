@@ -7,45 +7,28 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/physics2d/rigidbody2d.h"
-#include "engine/render/camera.h"
 #include "games/toys/spinner/rotate_spinner.h"
 #include "games/toys/spinner/template.h"
 #include "tests/support/game_app.h"
+#include "tests/support/game_scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace tb {
 namespace {
 
-class SpinnerTest : public ::testing::Test {
+class SpinnerTest : public ::testing::Test, public test::GameScene {
 protected:
     void SetUp() override {
-        scene.screen().width = 1080;
-        scene.screen().height = 1920;
-        scene.spawn(fidgetSpinnerTemplate("Game 4 Fidget Spinner"));
-        DriverHost host;
-        host.scene = &scene;
-        driver = std::make_unique<Driver>(host);
-        send({{"cmd", "step"}});
+        spawn(fidgetSpinnerTemplate("Game 4 Fidget Spinner"));
         spinner = scene.findFirst<RotateSpinner>();
         ASSERT_NE(spinner, nullptr);
         body = spinner->spinnerBody.get();
     }
-    Json send(Json request) {
-        Json reply = driver->handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
-    Vec2 screenOf(Vec2 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint({world.x, world.y, 0.0f});
-        return {s.x, s.y};
-    }
-    // A stroke from one world point to another, counter-clockwise about the
-    // centre when it goes from the right to the top.
-    void stroke(Vec2 from, Vec2 to, float seconds) {
-        const Vec2 a = screenOf(from), b = screenOf(to);
-        send({{"cmd", "swipe"}, {"from", {a.x, a.y}}, {"to", {b.x, b.y}}, {"seconds", seconds}});
+    // A stroke from one point of the spinner's plane to another,
+    // counter-clockwise about the centre when it goes from the right to the top.
+    void stroke(Vec2 from, Vec2 to, float duration) {
+        swipe(screenOf({from.x, from.y, 0.0f}), screenOf({to.x, to.y, 0.0f}), duration);
     }
     void spinAt(float degreesPerSecond) {
         body->setAngularVelocity(degreesPerSecond);
@@ -53,8 +36,6 @@ protected:
     }
     bool whirring() const { return spinner->audio->activeSelf(); }
 
-    Scene scene;
-    std::unique_ptr<Driver> driver;
     RotateSpinner* spinner = nullptr;
     Rigidbody2D* body = nullptr;
 };

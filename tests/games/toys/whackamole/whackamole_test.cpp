@@ -6,57 +6,35 @@
 #include <set>
 
 #include "engine/core/scene.h"
-#include "engine/physics3d/collider.h"
-#include "engine/driver/driver.h"
-#include "engine/render/camera.h"
 #include "games/toys/whackamole/hummer.h"
 #include "games/toys/whackamole/hummer_collision.h"
 #include "games/toys/whackamole/template.h"
 #include "games/toys/whackamole/wam_manager.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
 const std::string kCopy = "Game 39 Whack A Mole(Clone)";
 
-class WhackAMoleTest : public ::testing::Test {
+class WhackAMoleTest : public ::testing::Test, public test::GameScene {
 protected:
     void SetUp() override {
-        scene.screen().width = 1080;
-        scene.screen().height = 1920;
-        scene.spawn(whackAMoleTemplate("Game 39 Whack A Mole"));
-        DriverHost host;
-        host.scene = &scene;
-        driver = std::make_unique<Driver>(host);
-        send({{"cmd", "step"}});
+        spawn(whackAMoleTemplate("Game 39 Whack A Mole"));
         manager = scene.findFirst<WAMManager>();
         head = scene.findFirst<HummerCollision>();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(head, nullptr);
     }
 
-    Json send(Json request) {
-        Json reply = driver->handle(request);
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     // A tap on a world point, then time for the swing to come down and back.
     void tapAt(Vec3 world) {
-        const Vec2 s = screenOf(world);
-        send({{"cmd", "tap"}, {"x", s.x}, {"y", s.y}});
-        send({{"cmd", "step"}, {"frames", 24}});
+        tap(screenOf(world));
+        step(24);
     }
     SceneObject& mole(int index) const { return *manager->moles.at(static_cast<std::size_t>(index)); }
-    bool shown(const char* marker) {
-        return send({{"cmd", "find"}, {"path", kCopy + "/Canvas/" + marker}})["object"]["active"].get<bool>();
-    }
+    bool shown(const char* marker) { return activeSelf(kCopy + "/Canvas/" + marker); }
 
-    Scene scene;
-    std::unique_ptr<Driver> driver;
     WAMManager* manager = nullptr;
     HummerCollision* head = nullptr;
 };
