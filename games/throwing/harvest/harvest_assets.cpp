@@ -22,10 +22,12 @@ void lit(Assets& a, const std::string& name, Color color, float specular, const 
 void defineHarvestAssets() {
     defineOnce("harvest", [](Assets& a) {
         a.defineTexture("harvest-grass", [] {
-            return noiseTexture(128, 128, {0.36f, 0.62f, 0.25f, 1}, {0.50f, 0.76f, 0.32f, 1}, 32.0f, 4, NoiseKind::Perlin, 3);
+            return noiseTexture(128, 128, {0.36f, 0.62f, 0.25f, 1}, {0.50f, 0.76f, 0.32f, 1}, 32.0f, 4,
+                                NoiseKind::Perlin, 3);
         });
         a.defineTexture("harvest-soil", [] {
-            return noiseTexture(128, 128, {0.42f, 0.28f, 0.16f, 1}, {0.56f, 0.38f, 0.22f, 1}, 16.0f, 4, NoiseKind::Perlin, 5);
+            return noiseTexture(128, 128, {0.42f, 0.28f, 0.16f, 1}, {0.56f, 0.38f, 0.22f, 1}, 16.0f, 4,
+                                NoiseKind::Perlin, 5);
         });
         lit(a, "harvest-grass", Color::white(), 0.0f, "harvest-grass");
         lit(a, "harvest-soil", Color::white(), 0.0f, "harvest-soil");
@@ -41,11 +43,23 @@ void defineHarvestAssets() {
         lit(a, "harvest-cabbage", {0.45f, 0.75f, 0.35f, 1}, 0.2f);
         lit(a, "harvest-cabbage-heart", {0.75f, 0.90f, 0.55f, 1}, 0.3f);
         defineUnlitMaterial(a, "harvest-chaff", "glow");
-        defineSound(a, "harvest-engine", HumParams{.pitch = 70.0f, .length = 1.0f, .brightness = 0.45f, .noise = 0.2f,
-                                                   .flutter = 14.0f, .peak = 0.45f, .seed = 2});
-        defineSound(a, "harvest-cut", CrunchParams{.pitch = 2400.0f, .length = 0.2f, .brightness = 0.6f,
-                                                   .density = 260.0f, .decay = 0.07f, .thud = 0.1f, .peak = 0.5f,
-                                                   .seed = 7});
+        defineSound(a, "harvest-engine",
+                    HumParams{.pitch = 70.0f,
+                              .length = 1.0f,
+                              .brightness = 0.45f,
+                              .noise = 0.2f,
+                              .flutter = 14.0f,
+                              .peak = 0.45f,
+                              .seed = 2});
+        defineSound(a, "harvest-cut",
+                    CrunchParams{.pitch = 2400.0f,
+                                 .length = 0.2f,
+                                 .brightness = 0.6f,
+                                 .density = 260.0f,
+                                 .decay = 0.07f,
+                                 .thud = 0.1f,
+                                 .peak = 0.5f,
+                                 .seed = 7});
         defineSound(a, "harvest-done", ChimeParams{.pitch = 784.0f, .length = 1.2f, .seed = 9});
     });
 }

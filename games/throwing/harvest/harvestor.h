@@ -23,19 +23,19 @@ class Harvestor : public Behaviour {
 public:
     static constexpr float kCuttingPitch = 1.32f;
 
-    bool finished = false;             // touches are ignored
+    bool finished = false;  // touches are ignored
     Handle<PathAgent> agent;
-    std::vector<Template> Corps;       // the crop fields; their crops are tagged "crop"
-    Vec3 Corpspos;                     // where a field grows
+    std::vector<Template> Corps;  // the crop fields; their crops are tagged "crop"
+    Vec3 Corpspos;                // where a field grows
     Handle<AudioSource> harvestingSound;
     Handle<ParticleSystem> Harvestedparticle;
-    bool check = false;                // a field change is under way
-    Handle<SceneObject> c;             // the current field
-    Handle<AudioSource> cutSound;      // a rustle with each crop cut
+    bool check = false;            // a field change is under way
+    Handle<SceneObject> c;         // the current field
+    Handle<AudioSource> cutSound;  // a rustle with each crop cut
     Handle<ParticleSystem> fieldDoneEffect;
     Handle<AudioSource> fieldDoneSound;
-    int cropsBeingCut = 0;             // cut and not yet gone
-    Handle<SceneObject> hint;          // how to drive, until the first drive
+    int cropsBeingCut = 0;     // cut and not yet gone
+    Handle<SceneObject> hint;  // how to drive, until the first drive
 
     static void reflect(Reflection<Harvestor>& r);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "engine/anim/animation_clip.h"
@@ -39,15 +40,6 @@ constexpr int kColumns = 8;
 constexpr int kRows = 10;
 constexpr float kSpacing = 1.35f;
 
-MeshRenderer& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
-                   Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    return o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-}
-
 // Cut: the crop tips over and flattens into the stubble.
 std::shared_ptr<const AnimatorController> cutController() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
@@ -69,21 +61,26 @@ void addCropLook(SceneObject& crop, Crop kind, Random& rng) {
             for (int i = 0; i < 3; ++i) {
                 const Vec3 at{rng.range(-0.3f, 0.3f), 0.0f, rng.range(-0.3f, 0.3f)};
                 const float h = rng.range(0.9f, 1.2f);
-                look(crop, "Stalk", "cylinder", "harvest-wheat", at + Vec3{0, h * 0.5f, 0}, {0.06f, h * 0.5f, 0.06f});
-                look(crop, "Ear", "capsule", "harvest-wheat-ear", at + Vec3{0, h + 0.12f, 0}, {0.14f, 0.16f, 0.14f});
+                addMeshChild(crop, "Stalk", "cylinder", "harvest-wheat",
+                             {at + Vec3{0, h * 0.5f, 0}, {0.06f, h * 0.5f, 0.06f}});
+                addMeshChild(crop, "Ear", "capsule", "harvest-wheat-ear",
+                             {at + Vec3{0, h + 0.12f, 0}, {0.14f, 0.16f, 0.14f}});
             }
             break;
         case Crop::Corn: {
             const float h = rng.range(1.5f, 1.9f);
-            look(crop, "Stalk", "cylinder", "harvest-corn", {0, h * 0.5f, 0}, {0.14f, h * 0.5f, 0.14f});
-            look(crop, "Leaf A", "cube", "harvest-corn", {0.2f, h * 0.55f, 0}, {0.5f, 0.05f, 0.16f}, {0, 0, 30});
-            look(crop, "Leaf B", "cube", "harvest-corn", {-0.2f, h * 0.7f, 0}, {0.5f, 0.05f, 0.16f}, {0, 0, -30});
-            look(crop, "Cob", "capsule", "harvest-corn-cob", {0.12f, h * 0.6f, 0}, {0.16f, 0.2f, 0.16f}, {0, 0, 20});
+            addMeshChild(crop, "Stalk", "cylinder", "harvest-corn", {{0, h * 0.5f, 0}, {0.14f, h * 0.5f, 0.14f}});
+            addMeshChild(crop, "Leaf A", "cube", "harvest-corn",
+                         {{0.2f, h * 0.55f, 0}, {0.5f, 0.05f, 0.16f}, {0, 0, 30}});
+            addMeshChild(crop, "Leaf B", "cube", "harvest-corn",
+                         {{-0.2f, h * 0.7f, 0}, {0.5f, 0.05f, 0.16f}, {0, 0, -30}});
+            addMeshChild(crop, "Cob", "capsule", "harvest-corn-cob",
+                         {{0.12f, h * 0.6f, 0}, {0.16f, 0.2f, 0.16f}, {0, 0, 20}});
             break;
         }
         case Crop::Cabbage:
-            look(crop, "Leaves", "sphere", "harvest-cabbage", {0, 0.35f, 0}, {0.95f, 0.65f, 0.95f});
-            look(crop, "Heart", "sphere", "harvest-cabbage-heart", {0, 0.5f, 0}, {0.6f, 0.5f, 0.6f});
+            addMeshChild(crop, "Leaves", "sphere", "harvest-cabbage", {{0, 0.35f, 0}, {0.95f, 0.65f, 0.95f}});
+            addMeshChild(crop, "Heart", "sphere", "harvest-cabbage-heart", {{0, 0.5f, 0}, {0.6f, 0.5f, 0.6f}});
             break;
     }
 }
@@ -91,8 +88,9 @@ void addCropLook(SceneObject& crop, Crop kind, Random& rng) {
 Template cropField(const std::string& name, Crop kind) {
     return Template(name, [kind](SceneObject& root) {
         defineHarvestAssets();
-        look(root, "Soil", "plane", "harvest-soil", {0.0f, 0.01f, 0.0f},
-             {kColumns * kSpacing / 10.0f + 0.05f, 1.0f, kRows * kSpacing / 10.0f + 0.05f})
+        addMeshChild(
+            root, "Soil", "plane", "harvest-soil",
+            {{0.0f, 0.01f, 0.0f}, {kColumns * kSpacing / 10.0f + 0.05f, 1.0f, kRows * kSpacing / 10.0f + 0.05f}})
             .castShadows = false;
         Random& rng = random();
         for (int row = 0; row < kRows; ++row) {
@@ -101,8 +99,7 @@ Template cropField(const std::string& name, Crop kind) {
                 crop.setTag("crop");
                 crop.setLayer(layers::kIgnoreRaycast);
                 crop.transform().setLocalPosition({(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kSpacing,
-                                                   0.0f,
-                                                   (static_cast<float>(row) - (kRows - 1) * 0.5f) * kSpacing});
+                                                   0.0f, (static_cast<float>(row) - (kRows - 1) * 0.5f) * kSpacing});
                 BoxCollider& body = crop.add<BoxCollider>(Vec3{0.8f, 1.2f, 0.8f}, Vec3{0.0f, 0.6f, 0.0f});
                 body.isTrigger = true;
                 SceneObject& plant = crop.addChild("Plant");
@@ -135,7 +132,8 @@ void addGround(SceneObject& root) {
     SceneObject& ground = root.addChild("Ground");
     ground.transform().setLocalPosition({0.0f, -0.1f, 0.0f});
     ground.add<BoxCollider>(Vec3{80.0f, 0.2f, 80.0f});
-    look(ground, "Grass", "plane", "harvest-grass", {0.0f, 0.1f, 0.0f}, {8.0f, 1.0f, 8.0f}).castShadows = false;
+    addMeshChild(ground, "Grass", "plane", "harvest-grass", {{0.0f, 0.1f, 0.0f}, {8.0f, 1.0f, 8.0f}}).castShadows =
+        false;
 }
 
 // The harvester: a red body and cab on four wheels, a yellow header with a
@@ -158,24 +156,25 @@ Harvestor& addHarvester(SceneObject& root) {
     agent.areaMaxZ = 10.0f;
     Harvestor& harvester = machine.add<Harvestor>();
 
-    look(machine, "Body", "rounded-cube", "harvest-paint", {0.0f, 1.05f, -0.4f}, {1.9f, 1.3f, 2.6f});
-    look(machine, "Cab", "rounded-cube", "harvest-glass", {0.0f, 2.15f, 0.35f}, {1.2f, 0.95f, 1.0f});
-    look(machine, "Roof", "rounded-cube", "harvest-paint", {0.0f, 2.68f, 0.35f}, {1.35f, 0.14f, 1.15f});
-    look(machine, "Stripe", "cube", "harvest-trim", {0.0f, 1.15f, -0.4f}, {1.95f, 0.16f, 2.3f});
-    look(machine, "Pipe", "cylinder", "harvest-trim", {1.05f, 2.0f, -1.0f}, {0.18f, 0.9f, 0.18f}, {0, 0, -60});
+    addMeshChild(machine, "Body", "rounded-cube", "harvest-paint", {{0.0f, 1.05f, -0.4f}, {1.9f, 1.3f, 2.6f}});
+    addMeshChild(machine, "Cab", "rounded-cube", "harvest-glass", {{0.0f, 2.15f, 0.35f}, {1.2f, 0.95f, 1.0f}});
+    addMeshChild(machine, "Roof", "rounded-cube", "harvest-paint", {{0.0f, 2.68f, 0.35f}, {1.35f, 0.14f, 1.15f}});
+    addMeshChild(machine, "Stripe", "cube", "harvest-trim", {{0.0f, 1.15f, -0.4f}, {1.95f, 0.16f, 2.3f}});
+    addMeshChild(machine, "Pipe", "cylinder", "harvest-trim",
+                 {{1.05f, 2.0f, -1.0f}, {0.18f, 0.9f, 0.18f}, {0, 0, -60}});
     const Vec3 wheels[] = {{-1.0f, 0.5f, 0.6f}, {1.0f, 0.5f, 0.6f}, {-0.95f, 0.35f, -1.4f}, {0.95f, 0.35f, -1.4f}};
     for (int i = 0; i < 4; ++i) {
         const float size = i < 2 ? 1.0f : 0.7f;
-        look(machine, "Wheel " + std::to_string(i + 1), "cylinder", "harvest-tyre", wheels[i], {size, 0.14f, size},
-             {0, 0, 90});
+        addMeshChild(machine, "Wheel " + std::to_string(i + 1), "cylinder", "harvest-tyre",
+                     {wheels[i], {size, 0.14f, size}, {0, 0, 90}});
     }
-    look(machine, "Header", "rounded-cube", "harvest-trim", {0.0f, 0.4f, 1.75f}, {3.4f, 0.3f, 0.9f});
+    addMeshChild(machine, "Header", "rounded-cube", "harvest-trim", {{0.0f, 0.4f, 1.75f}, {3.4f, 0.3f, 0.9f}});
     SceneObject& reel = machine.addChild("Reel");
     reel.transform().setLocalPosition({0.0f, 0.85f, 1.95f});
-    look(reel, "Drum", "cylinder", "harvest-reel", {}, {0.5f, 1.6f, 0.5f}, {0, 0, 90});
+    addMeshChild(reel, "Drum", "cylinder", "harvest-reel", {{}, {0.5f, 1.6f, 0.5f}, {0, 0, 90}});
     for (int i = 0; i < 4; ++i)
-        look(reel, "Bat " + std::to_string(i + 1), "cube", "harvest-paint", {}, {3.2f, 0.08f, 0.9f},
-             {45.0f * static_cast<float>(i), 0, 0});
+        addMeshChild(reel, "Bat " + std::to_string(i + 1), "cube", "harvest-paint",
+                     {{}, {3.2f, 0.08f, 0.9f}, {45.0f * static_cast<float>(i), 0, 0}});
     tweenRotateLocalEuler(reel.transform(), {360.0f, 0.0f, 0.0f}, 0.8f).relative().loops(-1).ease(Ease::Linear);
 
     SceneObject& cutter = machine.addChild("Cutter");
@@ -209,7 +208,8 @@ void addEffects(SceneObject& root, Harvestor& harvester) {
     chaff.sortingOrder = 20;
     harvester.Harvestedparticle = chaff;
 
-    ParticleSystem& cheer = addConfettiBurst(root, "fieldDoneEffect", {.at = kFieldAt + Vec3{0.0f, 5.0f, 0.0f}, .width = 5.0f});
+    ParticleSystem& cheer =
+        addConfettiBurst(root, "fieldDoneEffect", {.at = kFieldAt + Vec3{0.0f, 5.0f, 0.0f}, .width = 5.0f});
     cheer.playOnAwake = false;
     cheer.stop();
     harvester.fieldDoneEffect = cheer;

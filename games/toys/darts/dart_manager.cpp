@@ -119,7 +119,8 @@ void DartManager::update() {
     if (endPhase) {
         if (!isLaunching && touchTime < kLongestGrab && isTouched) {
             finalTouchPosition = worldPointOfInput();
-            launchValue = {initialTouchPosition.x - finalTouchPosition.x, initialTouchPosition.y - finalTouchPosition.y};
+            launchValue = {initialTouchPosition.x - finalTouchPosition.x,
+                           initialTouchPosition.y - finalTouchPosition.y};
             if (finalTouchPosition.y - initialTouchPosition.y <= -kShortestPull) startRoutine(Launch());
         }
         isTouched = false;

@@ -29,9 +29,9 @@ public:
     std::vector<Handle<AudioSource>> audioSources;  // 0: launch and stick; 1: applause
     float speed = 0.5f;                             // base flight time, seconds
     Handle<SceneObject> dart;
-    Handle<Transform> target;                       // moved to the aim point before each flight
-    AnimationCurve curvaY;                          // the vertical flight's shape over 0..1
-    Handle<Transform> left, right, up, down;        // the board's limit markers
+    Handle<Transform> target;                 // moved to the aim point before each flight
+    AnimationCurve curvaY;                    // the vertical flight's shape over 0..1
+    Handle<Transform> left, right, up, down;  // the board's limit markers
     Vec3 initialPosition;
     Quat initialRotation;
     Vec3 initialTouchPosition;
@@ -42,7 +42,7 @@ public:
     bool inputOn = false;
     Vec3 inputPosition;
     Handle<Camera> dartCamera;
-    unsigned layerMask = ~0u;                       // what a press must hit to grab the dart
+    unsigned layerMask = ~0u;  // what a press must hit to grab the dart
     float touchTime = 0.0f;
     bool isTouched = false;
     bool isLaunching = false;
@@ -50,13 +50,13 @@ public:
     Handle<TrailRenderer> trail;
     // The ring hit, read off the board where the dart sticks.
     Handle<Transform> boardCentre;
-    float boardRadius = 1.9f;                       // the double ring's outer radius, world units
-    Handle<SceneObject> scoreCard;                  // shows scoreText
-    Handle<Text> scoreText;                         // "T20  60" after each throw
+    float boardRadius = 1.9f;       // the double ring's outer radius, world units
+    Handle<SceneObject> scoreCard;  // shows scoreText
+    Handle<Text> scoreText;         // "T20  60" after each throw
     int lastScore = 0;
-    Handle<ParticleSystem> hitEffect;               // a puff where the dart sticks
-    Handle<ParticleSystem> bullEffect;              // the bull's celebration
-    Handle<SceneObject> hint;                       // how to throw, until the first throw
+    Handle<ParticleSystem> hitEffect;   // a puff where the dart sticks
+    Handle<ParticleSystem> bullEffect;  // the bull's celebration
+    Handle<SceneObject> hint;           // how to throw, until the first throw
 
     static void reflect(Reflection<DartManager>& r);
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "common/kit/mesh_child.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
 #include "engine/anim/animation_curve.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -28,15 +31,6 @@ constexpr Vec3 kCameraAt{0.0f, 2.1f, 8.0f};
 // The board's centre: the bull lies where the throw rules expect it.
 constexpr Vec3 kBoardCentre{0.0f, 2.135f, 20.0f};
 constexpr Vec3 kDartRest{0.25f, 0.95f, 12.2f};
-
-MeshRenderer& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
-                   Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    return o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-}
 
 Transform& marker(SceneObject& parent, const std::string& name, Vec3 at) {
     SceneObject& o = parent.addChild(name);
@@ -66,10 +60,10 @@ Camera& addCamera(SceneObject& root) {
 void addBoard(SceneObject& root, DartManager& game) {
     SceneObject& board = root.addChild("Board");
     board.transform().setLocalPosition(kBoardCentre);
-    look(board, "Wall", "quad", "darts-wall", {0.0f, 0.0f, 0.6f}, {40.0f, 40.0f, 1.0f});
-    look(board, "Cabinet", "cylinder", "darts-cabinet", {0.0f, 0.0f, 0.3f}, {5.4f, 0.25f, 5.4f}, {90, 0, 0});
+    addMeshChild(board, "Wall", "quad", "darts-wall", {{0.0f, 0.0f, 0.6f}, {40.0f, 40.0f, 1.0f}});
+    addMeshChild(board, "Cabinet", "cylinder", "darts-cabinet", {{0.0f, 0.0f, 0.3f}, {5.4f, 0.25f, 5.4f}, {90, 0, 0}});
     const float face = 2.0f * kDartboardFaceRadius;
-    look(board, "Face", "quad", "darts-board", {0.0f, 0.0f, 0.02f}, {face, face, 1.0f}).castShadows = false;
+    addMeshChild(board, "Face", "quad", "darts-board", {{0.0f, 0.0f, 0.02f}, {face, face, 1.0f}}).castShadows = false;
     const float r = kDartboardScoringRadius;
     game.left = &marker(board, "left", kBoardCentre + Vec3{-r, 0, 0});
     game.right = &marker(board, "right", kBoardCentre + Vec3{r, 0, 0});
@@ -88,11 +82,11 @@ SceneObject& addDart(SceneObject& root, DartManager& game) {
     dart.transform().setPosition(kDartRest);
     dart.transform().setRotation(fromEuler(-14.0f, 0.0f, 0.0f));
     dart.add<BoxCollider>(Vec3{0.9f, 0.9f, 1.6f}, Vec3{0.0f, 0.0f, -0.7f});
-    look(dart, "Tip", "cone", "darts-tip", {0.0f, 0.0f, -0.09f}, {0.05f, 0.18f, 0.05f}, {90, 0, 0});
-    look(dart, "Barrel", "cylinder", "darts-barrel", {0.0f, 0.0f, -0.38f}, {0.09f, 0.2f, 0.09f}, {90, 0, 0});
-    look(dart, "Shaft", "cylinder", "darts-tip", {0.0f, 0.0f, -0.72f}, {0.04f, 0.16f, 0.04f}, {90, 0, 0});
-    look(dart, "Flight A", "cube", "darts-flight", {0.0f, 0.0f, -0.9f}, {0.3f, 0.01f, 0.26f});
-    look(dart, "Flight B", "cube", "darts-flight", {0.0f, 0.0f, -0.9f}, {0.01f, 0.3f, 0.26f});
+    addMeshChild(dart, "Tip", "cone", "darts-tip", {{0.0f, 0.0f, -0.09f}, {0.05f, 0.18f, 0.05f}, {90, 0, 0}});
+    addMeshChild(dart, "Barrel", "cylinder", "darts-barrel", {{0.0f, 0.0f, -0.38f}, {0.09f, 0.2f, 0.09f}, {90, 0, 0}});
+    addMeshChild(dart, "Shaft", "cylinder", "darts-tip", {{0.0f, 0.0f, -0.72f}, {0.04f, 0.16f, 0.04f}, {90, 0, 0}});
+    addMeshChild(dart, "Flight A", "cube", "darts-flight", {{0.0f, 0.0f, -0.9f}, {0.3f, 0.01f, 0.26f}});
+    addMeshChild(dart, "Flight B", "cube", "darts-flight", {{0.0f, 0.0f, -0.9f}, {0.01f, 0.3f, 0.26f}});
 
     SceneObject& trailObject = dart.addChild("Trail");
     trailObject.transform().setLocalPosition({0.0f, 0.0f, -0.85f});
@@ -110,18 +104,13 @@ SceneObject& addDart(SceneObject& root, DartManager& game) {
     return dart;
 }
 
+// A burst the game moves to where it is needed and fires itself.
 ParticleSystem& effect(SceneObject& root, const std::string& name, const std::string& material) {
-    SceneObject& o = root.addChild(name);
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.looping = false;
+    ParticleSystem& p = addParticleBurst(root, name, material, 0, 20, 0.3f);
     p.playOnAwake = false;
-    p.duration = 0.3f;
-    p.rateOverTime = 0.0f;
     p.shape = ParticleShape::Sphere;
     p.radius = 0.05f;
     p.simulationSpace = SimulationSpace::World;
-    p.sharedMaterial = assets().material(material);
-    p.sortingOrder = 20;
     return p;
 }
 
@@ -182,7 +171,8 @@ Template dartsTemplate(std::string name) {
         game.curvaY = AnimationCurve({{0.0f, 0.0f}, {0.55f, 1.3f}, {1.0f, 1.0f}}, TangentMode::Smooth);
         addBoard(root, game);
         addDart(root, game);
-        game.audioSources = {managerObject.add<AudioSource>(), managerObject.add<AudioSource>()};
+        game.audioSources = {addSoundChild(managerObject, "Channel 0", ""),
+                             addSoundChild(managerObject, "Channel 1", "")};
         game.launch = assets().sound("darts-launch");
         game.stuck = assets().sound("darts-stuck");
         game.applause = assets().sound("darts-applause");

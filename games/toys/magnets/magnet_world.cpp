@@ -71,7 +71,8 @@ void MagnetWorld::fixedUpdate() {
         Vec3 total;
         for (const Handle<Magnet>& otherHandle : magnets) {
             const Magnet* other = otherHandle.get();
-            if (!other || other == self || !other->isActiveAndEnabled() || other->MagnetForce < kWeakestActing) continue;
+            if (!other || other == self || !other->isActiveAndEnabled() || other->MagnetForce < kWeakestActing)
+                continue;
             if (other->object().parent() == self->object().parent()) continue;
             total += CalculateGilbertForce(*self, *other) * (self->MagnetForce * other->MagnetForce);
         }

@@ -26,10 +26,10 @@ public:
     std::vector<Handle<Magnet>> magnets;
     float Permeability = 0.05f;
     float MaxForce = 10000.0f;
-    Handle<SceneObject> magnet;      // the player's magnet, animated by the bools "minus" and "plus"
-    Handle<SpriteRenderer> sr;       // the tray picture, whose width fills the screen
+    Handle<SceneObject> magnet;  // the player's magnet, animated by the bools "minus" and "plus"
+    Handle<SpriteRenderer> sr;   // the tray picture, whose width fills the screen
     Handle<AudioSource> nailscattering;
-    Handle<Text> modeText;           // says whether the magnet pushes or pulls
+    Handle<Text> modeText;  // says whether the magnet pushes or pulls
 
     static void reflect(Reflection<MagnetWorld>& r);
 

@@ -48,7 +48,8 @@ Texture letterPicture(const std::string& letter) {
 
 void defineMagnetsAssets() {
     defineOnce("magnets", [](Assets& a) {
-        a.defineTextureSprite("magnets-tray", [] { return trayPicture(); }, kTrayPixelsPerUnit);
+        a.defineTextureSprite(
+            "magnets-tray", [] { return trayPicture(); }, kTrayPixelsPerUnit);
         a.defineTexture("magnets-north", [] { return letterPicture("N"); });
         a.defineTexture("magnets-south", [] { return letterPicture("S"); });
         defineUnlitMaterial(a, "magnets-north", "magnets-north");
@@ -56,13 +57,31 @@ void defineMagnetsAssets() {
         a.defineMaterial("magnets-core", [] { return litMaterial("magnets-core", {0.16f, 0.16f, 0.20f, 1}, 0.5f); });
         a.defineMaterial("magnets-steel", [] { return litMaterial("magnets-steel", {0.78f, 0.80f, 0.86f, 1}, 0.9f); });
         a.defineMaterial("magnets-head", [] { return litMaterial("magnets-head", {0.92f, 0.93f, 0.97f, 1}, 0.9f); });
-        defineSound(a, "magnets-scatter", CrunchParams{.pitch = 3200.0f, .length = 0.5f, .brightness = 0.8f,
-                                                       .density = 160.0f, .decay = 0.25f, .thud = 0.0f, .peak = 0.6f,
-                                                       .seed = 13});
-        defineSound(a, "magnets-pull", HumParams{.pitch = 150.0f, .length = 1.0f, .brightness = 0.3f, .noise = 0.15f,
-                                                 .flutter = 10.0f, .peak = 0.4f, .seed = 5});
-        defineSound(a, "magnets-push", HumParams{.pitch = 260.0f, .length = 1.0f, .brightness = 0.5f, .noise = 0.25f,
-                                                 .flutter = 16.0f, .peak = 0.4f, .seed = 6});
+        defineSound(a, "magnets-scatter",
+                    CrunchParams{.pitch = 3200.0f,
+                                 .length = 0.5f,
+                                 .brightness = 0.8f,
+                                 .density = 160.0f,
+                                 .decay = 0.25f,
+                                 .thud = 0.0f,
+                                 .peak = 0.6f,
+                                 .seed = 13});
+        defineSound(a, "magnets-pull",
+                    HumParams{.pitch = 150.0f,
+                              .length = 1.0f,
+                              .brightness = 0.3f,
+                              .noise = 0.15f,
+                              .flutter = 10.0f,
+                              .peak = 0.4f,
+                              .seed = 5});
+        defineSound(a, "magnets-push",
+                    HumParams{.pitch = 260.0f,
+                              .length = 1.0f,
+                              .brightness = 0.5f,
+                              .noise = 0.25f,
+                              .flutter = 16.0f,
+                              .peak = 0.4f,
+                              .seed = 6});
     });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/mesh_child.h"
 #include "common/kit/sounds.h"
 #include "common/kit/sprite_child.h"
 #include "engine/anim/animation_clip.h"
@@ -116,16 +117,10 @@ Magnet& addNail(SceneObject& nails, int number) {
     body.useGravity = false;
     body.constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX |
                        RigidbodyConstraints::FreezeRotationZ;
-    const auto part = [&nail](const char* name, const char* mesh, const char* material, Vec3 at, Vec3 scale) {
-        SceneObject& o = nail.addChild(name);
-        o.transform().setLocalPosition(at);
-        o.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});  // along the nail's x axis
-        o.transform().setLocalScale(scale);
-        o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-    };
-    part("Shank", "cylinder", "magnets-steel", {0.05f, 0.0f, 0.0f}, {0.14f, 0.6f, 0.14f});
-    part("Head", "cylinder", "magnets-head", {-0.62f, 0.0f, 0.0f}, {0.36f, 0.04f, 0.36f});
-    part("Point", "cone", "magnets-steel", {0.75f, 0.0f, 0.0f}, {0.14f, 0.2f, 0.14f});
+    const Vec3 alongX{0.0f, 0.0f, 90.0f};  // the parts lie along the nail's x axis
+    addMeshChild(nail, "Shank", "cylinder", "magnets-steel", {{0.05f, 0.0f, 0.0f}, {0.14f, 0.6f, 0.14f}, alongX});
+    addMeshChild(nail, "Head", "cylinder", "magnets-head", {{-0.62f, 0.0f, 0.0f}, {0.36f, 0.04f, 0.36f}, alongX});
+    addMeshChild(nail, "Point", "cone", "magnets-steel", {{0.75f, 0.0f, 0.0f}, {0.14f, 0.2f, 0.14f}, alongX});
     Magnet& pole = nail.add<Magnet>();
     pole.MagnetForce = 5.0f;
     pole.MagneticPole = "north";
@@ -141,19 +136,12 @@ SceneObject& addPlayerMagnet(SceneObject& root) {
     glow.transform().setLocalScale({2.6f, 2.6f, 1.0f});
     glow.color = kNorthGlow;
     // The puck and its letters are meshes, so the nails it gathers lie under it.
-    const auto part = [&magnet](const char* name, const char* mesh, const char* material, Vec3 at, Vec3 euler,
-                                Vec3 scale) -> SceneObject& {
-        SceneObject& o = magnet.addChild(name);
-        o.transform().setLocalPosition(at);
-        o.transform().setLocalEulerAngles(euler);
-        o.transform().setLocalScale(scale);
-        o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material)).castShadows = false;
-        return o;
-    };
-    part("Puck", "cylinder", "magnets-head", {}, {}, {1.6f, 0.12f, 1.6f});
-    part("Core", "cylinder", "magnets-core", {0.0f, 0.02f, 0.0f}, {}, {1.15f, 0.12f, 1.15f});
-    part("North", "quad", "magnets-north", {0.0f, 0.2f, 0.0f}, kFlat, {1.0f, 1.0f, 1.0f});
-    part("South", "quad", "magnets-south", {0.0f, 0.2f, 0.0f}, kFlat, {1.0f, 1.0f, 1.0f}).setActive(false);
+    addMeshChild(magnet, "Puck", "cylinder", "magnets-head", {.scale = {1.6f, 0.12f, 1.6f}});
+    addMeshChild(magnet, "Core", "cylinder", "magnets-core", {{0.0f, 0.02f, 0.0f}, {1.15f, 0.12f, 1.15f}});
+    addMeshChild(magnet, "North", "quad", "magnets-north", {{0.0f, 0.2f, 0.0f}, {1, 1, 1}, kFlat});
+    addMeshChild(magnet, "South", "quad", "magnets-south", {{0.0f, 0.2f, 0.0f}, {1, 1, 1}, kFlat})
+        .object()
+        .setActive(false);
     Magnet& pole = magnet.add<Magnet>();
     pole.MagnetForce = 20.0f;
     pole.MagneticPole = "north";

@@ -32,8 +32,10 @@ void NailandHammer::reflect(Reflection<NailandHammer>& r) {
     r.field("generatednailsarray", &NailandHammer::generatednailsarray);
     r.field("nailTemplate", &NailandHammer::nailTemplate);
     using N = NailandHammer;
-    r.property<N, int>("counter", [](const N&) { return counter; }, [](N&, int v) { counter = v; });
-    r.property<N, int>("restartcounter", [](const N&) { return restartcounter; }, [](N&, int v) { restartcounter = v; });
+    r.property<N, int>(
+        "counter", [](const N&) { return counter; }, [](N&, int v) { counter = v; });
+    r.property<N, int>(
+        "restartcounter", [](const N&) { return restartcounter; }, [](N&, int v) { restartcounter = v; });
     r.field("counterText", &NailandHammer::counterText);
     r.field("starthammering", &NailandHammer::starthammering);
     r.method("restartgame", &NailandHammer::restartgame);
@@ -93,9 +95,7 @@ void NailandHammer::enabletouch() {
     starthammering = true;
 }
 
-bool NailandHammer::IsPointerOverUIObject() {
-    return eventSystem(scene()).raycast(input().mousePosition()) != nullptr;
-}
+bool NailandHammer::IsPointerOverUIObject() { return eventSystem(scene()).raycast(input().mousePosition()) != nullptr; }
 
 void NailandHammer::update() {
     if (Text* label = counterText.get()) label->text = std::to_string(counter);

@@ -40,7 +40,7 @@ public:
     Handle<AudioSource> nailhit;
     Handle<AudioSource> wallhit;
     Handle<AudioSource> pressednailhit;
-    Handle<AudioSource> setdonesound;           // a whole set driven
+    Handle<AudioSource> setdonesound;  // a whole set driven
     Handle<ParticleSystem> naileffect;
     Handle<ParticleSystem> walleffect;
     Handle<ParticleSystem> setdoneeffect;

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/mesh_child.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -35,21 +38,12 @@ constexpr float kNailLength = 6.8f;
 constexpr float kSwingDrop = 12.0f;  // how far the head comes down from the hammer's height
 const Color kInk{0.22f, 0.14f, 0.08f, 1.0f};
 
-MeshRenderer& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
-                   Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    return o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-}
-
 // Down onto the spot and back up; the swing ends by letting the next one start.
 std::shared_ptr<const AnimatorController> swingController() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         auto clip = std::make_shared<AnimationClip>("Swing");
-        clip->addPositionTrack("", {{0.0f, {0, 0, 0}}, {0.09f, {0, -kSwingDrop, 0}}, {0.15f, {0, -kSwingDrop, 0}},
-                                    {0.34f, {0, 0, 0}}});
+        clip->addPositionTrack(
+            "", {{0.0f, {0, 0, 0}}, {0.09f, {0, -kSwingDrop, 0}}, {0.15f, {0, -kSwingDrop, 0}}, {0.34f, {0, 0, 0}}});
         clip->addRotationTrack("", {{0.0f, {0, 0, -20}}, {0.09f, {0, 0, 0}}, {0.15f, {0, 0, 0}}, {0.34f, {0, 0, -20}}});
         clip->addEvent(0.34f, "disableanimator");
         auto made = std::make_shared<AnimatorController>();
@@ -81,8 +75,9 @@ void addPlank(SceneObject& root) {
     plank.setTag("ground");
     plank.transform().setLocalPosition({0.0f, kPlankTop - kPlankSize.y * 0.5f, 0.0f});
     plank.add<BoxCollider>(kPlankSize);
-    look(plank, "Wood", "cube", "nails-plank", {}, kPlankSize).castShadows = false;
-    look(root, "Table", "plane", "nails-table", {0.0f, kPlankTop - 2.0f, 0.0f}, {8.0f, 1.0f, 8.0f}).castShadows = false;
+    addMeshChild(plank, "Wood", "cube", "nails-plank", {.scale = kPlankSize}).castShadows = false;
+    addMeshChild(root, "Table", "plane", "nails-table", {{0.0f, kPlankTop - 2.0f, 0.0f}, {8.0f, 1.0f, 8.0f}})
+        .castShadows = false;
 }
 
 // Twelve spots on a jittered grid, each with its own starting height.
@@ -117,10 +112,12 @@ NailandHammer& addHammer(SceneObject& root) {
     animation.setEnabled(false);
     swing.add<nailhammerdiabled>();
     game.hammer = animation;
-    look(swing, "Head", "cylinder", "nails-hammer-head", {0.0f, 0.0f, 0.0f}, {1.2f, 0.9f, 1.2f});
-    look(swing, "Claw", "cube", "nails-hammer-head", {0.0f, 1.2f, 0.0f}, {0.9f, 0.8f, 0.5f});
-    look(swing, "Shaft", "cylinder", "nails-hammer-head", {-1.4f, 0.3f, 0.0f}, {0.3f, 0.8f, 0.3f}, {0, 0, 90});
-    look(swing, "Grip", "cylinder", "nails-hammer-grip", {-3.8f, 0.3f, 0.0f}, {0.42f, 1.6f, 0.42f}, {0, 0, 90});
+    addMeshChild(swing, "Head", "cylinder", "nails-hammer-head", {{0.0f, 0.0f, 0.0f}, {1.2f, 0.9f, 1.2f}});
+    addMeshChild(swing, "Claw", "cube", "nails-hammer-head", {{0.0f, 1.2f, 0.0f}, {0.9f, 0.8f, 0.5f}});
+    addMeshChild(swing, "Shaft", "cylinder", "nails-hammer-head",
+                 {{-1.4f, 0.3f, 0.0f}, {0.3f, 0.8f, 0.3f}, {0, 0, 90}});
+    addMeshChild(swing, "Grip", "cylinder", "nails-hammer-grip",
+                 {{-3.8f, 0.3f, 0.0f}, {0.42f, 1.6f, 0.42f}, {0, 0, 90}});
 
     SceneObject& poses = root.addChild("Hammer Poses");
     SceneObject& left = poses.addChild("leftrot");
@@ -133,18 +130,13 @@ NailandHammer& addHammer(SceneObject& root) {
     return game;
 }
 
+// A burst the game moves to where it is needed and fires itself.
 ParticleSystem& addEffect(SceneObject& root, const std::string& name, const std::string& material) {
-    SceneObject& o = root.addChild(name);
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.looping = false;
+    ParticleSystem& p = addParticleBurst(root, name, material, 0, 20, 0.3f);
     p.playOnAwake = false;
-    p.duration = 0.3f;
-    p.rateOverTime = 0.0f;
     p.shape = ParticleShape::Sphere;
     p.radius = 0.3f;
     p.simulationSpace = SimulationSpace::World;
-    p.sharedMaterial = assets().material(material);
-    p.sortingOrder = 20;
     return p;
 }
 
@@ -200,11 +192,13 @@ Template nailTemplate() {
         defineNailAssets();
         root.setTag("nail");
         // From the top of the head down to the point, a little wider than the nail for the finger.
-        root.add<BoxCollider>(Vec3{1.0f, kNailLength + 0.15f, 1.0f}, Vec3{0.0f, 0.15f - (kNailLength + 0.15f) * 0.5f, 0.0f});
-        look(root, "Head", "cylinder", "nails-steel", {0.0f, 0.075f, 0.0f}, {0.9f, 0.075f, 0.9f});
-        look(root, "Shank", "cylinder", "nails-steel", {0.0f, -kNailLength * 0.5f + 0.3f, 0.0f},
-             {0.26f, kNailLength * 0.5f - 0.3f, 0.26f});
-        look(root, "Point", "cone", "nails-steel", {0.0f, -kNailLength + 0.3f, 0.0f}, {0.26f, 0.6f, 0.26f}, {180, 0, 0});
+        root.add<BoxCollider>(Vec3{1.0f, kNailLength + 0.15f, 1.0f},
+                              Vec3{0.0f, 0.15f - (kNailLength + 0.15f) * 0.5f, 0.0f});
+        addMeshChild(root, "Head", "cylinder", "nails-steel", {{0.0f, 0.075f, 0.0f}, {0.9f, 0.075f, 0.9f}});
+        addMeshChild(root, "Shank", "cylinder", "nails-steel",
+                     {{0.0f, -kNailLength * 0.5f + 0.3f, 0.0f}, {0.26f, kNailLength * 0.5f - 0.3f, 0.26f}});
+        addMeshChild(root, "Point", "cone", "nails-steel",
+                     {{0.0f, -kNailLength + 0.3f, 0.0f}, {0.26f, 0.6f, 0.26f}, {180, 0, 0}});
     });
 }
 
@@ -222,10 +216,10 @@ Template nailHammeringTemplate(std::string name) {
         game.nailTemplate = nailTemplate();
         game.nailmaterialchanged = assets().material("nails-driven");
         SceneObject& sounds = root.addChild("Sounds");
-        game.nailhit = sounds.add<AudioSource>(assets().sound("nails-clink"));
-        game.wallhit = sounds.add<AudioSource>(assets().sound("nails-knock"));
-        game.pressednailhit = sounds.add<AudioSource>(assets().sound("nails-thud"));
-        game.setdonesound = sounds.add<AudioSource>(assets().sound("nails-done"));
+        game.nailhit = addSoundChild(sounds, "nailhit", "nails-clink");
+        game.wallhit = addSoundChild(sounds, "wallhit", "nails-knock");
+        game.pressednailhit = addSoundChild(sounds, "pressednailhit", "nails-thud");
+        game.setdonesound = addSoundChild(sounds, "setdonesound", "nails-done");
         addEffects(root, game);
         addCanvas(root, game);
     });

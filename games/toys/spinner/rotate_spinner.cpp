@@ -52,9 +52,7 @@ void RotateSpinner::start() {
     if (!spinnerBody) spinnerBody = object().get<Rigidbody2D>();
 }
 
-bool RotateSpinner::IsPointerOverUIObject() {
-    return eventSystem(scene()).raycast(input().mousePosition()) != nullptr;
-}
+bool RotateSpinner::IsPointerOverUIObject() { return eventSystem(scene()).raycast(input().mousePosition()) != nullptr; }
 
 Vec3 RotateSpinner::pointerWorldPoint() const {
     const Camera* view = farisCam.get();

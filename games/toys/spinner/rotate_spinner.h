@@ -28,13 +28,13 @@ public:
     int rotationDirection = 0;          // -1 clockwise, 1 counter-clockwise, 0 none
     float rotationPower = 0.0f;
     float powerFactor = 20.0f;
-    float maxTimeInterval = 0.35f;      // longest press that counts as a flick, seconds
-    float velocityLimit = 4000.0f;      // cap of the torque and of the spin, degrees per second
+    float maxTimeInterval = 0.35f;  // longest press that counts as a flick, seconds
+    float velocityLimit = 4000.0f;  // cap of the torque and of the spin, degrees per second
     Vec3 crossProduct, normalizedCrossProduct;
-    bool swing = false;                 // a flick waits for the next physics step
-    float totalPower = 0.0f;            // the last torque applied
+    bool swing = false;       // a flick waits for the next physics step
+    float totalPower = 0.0f;  // the last torque applied
     Handle<Rigidbody2D> spinnerBody;
-    Handle<SceneObject> audio;          // the whirr
+    Handle<SceneObject> audio;  // the whirr
     Handle<Camera> farisCam;
     // The whirr's pitch from a standstill to the fastest spin.
     float minPitch = 0.6f;

@@ -118,13 +118,23 @@ Texture mutedPicture() {
 
 void defineSpinnerAssets() {
     defineOnce("spinner", [](Assets& a) {
-        a.defineTextureSprite("spinner-body", [] { return bodyPicture(); }, kBodyPixels / kSpinnerWorldSize);
-        a.defineTextureSprite("spinner-backdrop", [] { return backdropPicture(); }, 256.0f / 12.0f);
-        a.defineTextureSprite("spinner-sound", [] { return soundPicture(); }, 100.0f);
-        a.defineTextureSprite("spinner-muted", [] { return mutedPicture(); }, 100.0f);
+        a.defineTextureSprite(
+            "spinner-body", [] { return bodyPicture(); }, kBodyPixels / kSpinnerWorldSize);
+        a.defineTextureSprite(
+            "spinner-backdrop", [] { return backdropPicture(); }, 256.0f / 12.0f);
+        a.defineTextureSprite(
+            "spinner-sound", [] { return soundPicture(); }, 100.0f);
+        a.defineTextureSprite(
+            "spinner-muted", [] { return mutedPicture(); }, 100.0f);
         defineUnlitMaterial(a, "spinner-spark", "glow", BlendMode::Additive);
-        defineSound(a, "spinner-whirr", HumParams{.pitch = 180.0f, .length = 1.0f, .brightness = 0.55f, .noise = 0.35f,
-                                                   .flutter = 24.0f, .peak = 0.5f, .seed = 3});
+        defineSound(a, "spinner-whirr",
+                    HumParams{.pitch = 180.0f,
+                              .length = 1.0f,
+                              .brightness = 0.55f,
+                              .noise = 0.35f,
+                              .flutter = 24.0f,
+                              .peak = 0.5f,
+                              .seed = 3});
     });
 }
 

@@ -72,7 +72,8 @@ Template fidgetSpinnerTemplate(std::string name) {
         RotateSpinner& control = spinner.add<RotateSpinner>();
         control.spinnerBody = body;
         control.farisCam = camera;
-        AudioSource& whirr = addSoundChild(root, "Whirr", "spinner-whirr", {.volume = 0.0f, .loop = true, .playOnAwake = true});
+        AudioSource& whirr =
+            addSoundChild(root, "Whirr", "spinner-whirr", {.volume = 0.0f, .loop = true, .playOnAwake = true});
         whirr.object().setActive(false);
         control.audio = &whirr.object();
 

@@ -11,8 +11,8 @@ namespace tb {
 
 class Hummer : public Behaviour {
 public:
-    Handle<Camera> camera;     // places the hammer
-    Handle<Animator> hummer;   // the swing
+    Handle<Camera> camera;    // places the hammer
+    Handle<Animator> hummer;  // the swing
 
     static void reflect(Reflection<Hummer>& r) {
         r.field("camera", &Hummer::camera);

@@ -14,15 +14,15 @@ namespace tb {
 
 class HummerCollision : public Behaviour {
 public:
-    bool ismolehit = false;            // this swing has struck a mole
-    Handle<SceneObject> ptshit;        // the "hit" marker
-    Handle<SceneObject> ptsmissed;     // the "missed" marker
+    bool ismolehit = false;         // this swing has struck a mole
+    Handle<SceneObject> ptshit;     // the "hit" marker
+    Handle<SceneObject> ptsmissed;  // the "missed" marker
     Handle<Text> score;
-    int scoreint = 0;                  // moles struck since the game was launched
+    int scoreint = 0;  // moles struck since the game was launched
     Handle<AudioSource> hitsound;
     Handle<AudioSource> misssound;
-    Template hitEffect;                // spawned where a mole is struck
-    Template missEffect;               // spawned where the board is struck
+    Template hitEffect;   // spawned where a mole is struck
+    Template missEffect;  // spawned where the board is struck
 
     static void reflect(Reflection<HummerCollision>& r);
 

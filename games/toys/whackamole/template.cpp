@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "common/behaviours/destroyit_after_interval.h"
+#include "common/kit/mesh_child.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -33,29 +36,20 @@ namespace {
 constexpr Vec3 kCameraAt{0.0f, 12.5f, -8.0f};
 constexpr Vec3 kLookAt{0.0f, 0.0f, 0.6f};
 constexpr Vec3 kBoardSize{7.4f, 1.0f, 10.0f};  // its top at y = 0
-constexpr float kHoleDepth = -1.5f;   // a hole's origin below the board's top
-constexpr float kMoleUp = 2.0f;       // a raised mole's local height
-constexpr float kSwingReach = 2.6f;   // from the swing's pivot to the head
-constexpr float kRestAngle = -55.0f;  // the raised hammer, about Z
+constexpr float kHoleDepth = -1.5f;            // a hole's origin below the board's top
+constexpr float kMoleUp = 2.0f;                // a raised mole's local height
+constexpr float kSwingReach = 2.6f;            // from the swing's pivot to the head
+constexpr float kRestAngle = -55.0f;           // the raised hammer, about Z
 // The hammer stands at the height of a raised mole's head, so that a tap on
 // a mole puts it right over that mole.
 constexpr float kHammerHeight = 0.8f;
 const Color kInk{0.20f, 0.12f, 0.06f, 1.0f};
 
-MeshRenderer& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
-                   Vec3 at, Vec3 scale) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    return o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-}
-
 std::shared_ptr<const AnimatorController> riseController() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         auto clip = std::make_shared<AnimationClip>("Rise");
-        clip->addPositionTrack("", {{0.0f, {0, WAMManager::kDownHeight, 0}},
-                                    {0.12f, {0, kMoleUp + 0.08f, 0}},
-                                    {0.2f, {0, kMoleUp, 0}}});
+        clip->addPositionTrack(
+            "", {{0.0f, {0, WAMManager::kDownHeight, 0}}, {0.12f, {0, kMoleUp + 0.08f, 0}}, {0.2f, {0, kMoleUp, 0}}});
         clip->addScaleTrack("", {{0.0f, {0.9f, 1.1f, 0.9f}}, {0.12f, {1.08f, 0.92f, 1.08f}}, {0.26f, {1, 1, 1}}});
         auto made = std::make_shared<AnimatorController>();
         made->addState("Rise", clip);
@@ -68,10 +62,8 @@ std::shared_ptr<const AnimatorController> riseController() {
 std::shared_ptr<const AnimatorController> swingController() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         auto clip = std::make_shared<AnimationClip>("Swing");
-        clip->addRotationTrack("", {{0.0f, {0, 0, kRestAngle}},
-                                    {0.1f, {0, 0, 0}},
-                                    {0.17f, {0, 0, 0}},
-                                    {0.4f, {0, 0, kRestAngle}}});
+        clip->addRotationTrack(
+            "", {{0.0f, {0, 0, kRestAngle}}, {0.1f, {0, 0, 0}}, {0.17f, {0, 0, 0}}, {0.4f, {0, 0, kRestAngle}}});
         clip->addEvent(0.0f, "Turnoffbool");
         auto made = std::make_shared<AnimatorController>();
         made->addState("Swing", clip);
@@ -102,34 +94,35 @@ void addBoard(SceneObject& root) {
     board.setTag("Board");
     board.transform().setLocalPosition({0.0f, -kBoardSize.y * 0.5f, 0.0f});
     board.add<BoxCollider>(kBoardSize);
-    look(board, "Grass", "rounded-cube", "whackamole-grass", {}, kBoardSize);
-    look(board, "Soil", "rounded-cube", "whackamole-soil", {0.0f, -1.2f, 0.0f},
-         {kBoardSize.x + 0.6f, 1.6f, kBoardSize.z + 0.6f});
-    look(root, "Meadow", "plane", "whackamole-grass", {0.0f, -2.0f, 0.0f}, {8.0f, 1.0f, 8.0f}).castShadows = false;
+    addMeshChild(board, "Grass", "rounded-cube", "whackamole-grass", {.scale = kBoardSize});
+    addMeshChild(board, "Soil", "rounded-cube", "whackamole-soil",
+                 {{0.0f, -1.2f, 0.0f}, {kBoardSize.x + 0.6f, 1.6f, kBoardSize.z + 0.6f}});
+    addMeshChild(root, "Meadow", "plane", "whackamole-grass", {{0.0f, -2.0f, 0.0f}, {8.0f, 1.0f, 8.0f}}).castShadows =
+        false;
 }
 
 Handle<SceneObject> addHole(SceneObject& root, int number, Vec2 at) {
     SceneObject& hole = root.addChild("Hole " + std::to_string(number));
     hole.transform().setLocalPosition({at.x, kHoleDepth, at.y});
-    look(hole, "Rim", "cylinder", "whackamole-soil", {0.0f, -kHoleDepth + 0.02f, 0.0f}, {1.5f, 0.03f, 1.5f});
-    look(hole, "Pit", "cylinder", "whackamole-hole", {0.0f, -kHoleDepth + 0.04f, 0.0f}, {1.2f, 0.03f, 1.2f});
+    addMeshChild(hole, "Rim", "cylinder", "whackamole-soil", {{0.0f, -kHoleDepth + 0.02f, 0.0f}, {1.5f, 0.03f, 1.5f}});
+    addMeshChild(hole, "Pit", "cylinder", "whackamole-hole", {{0.0f, -kHoleDepth + 0.04f, 0.0f}, {1.2f, 0.03f, 1.2f}});
 
     SceneObject& mole = hole.addChild("Mole");
     mole.setTag("mole");
     mole.transform().setLocalPosition({0.0f, WAMManager::kDownHeight, 0.0f});
     mole.add<CapsuleCollider>(0.5f, 1.2f);
-    look(mole, "Body", "capsule", "whackamole-fur", {}, {1.0f, 0.6f, 1.0f});
-    look(mole, "Snout", "sphere", "whackamole-snout", {0.0f, 0.12f, -0.46f}, {0.28f, 0.22f, 0.2f});
-    look(mole, "Eye L", "sphere", "whackamole-eye", {-0.18f, 0.34f, -0.42f}, {0.12f, 0.14f, 0.08f});
-    look(mole, "Eye R", "sphere", "whackamole-eye", {0.18f, 0.34f, -0.42f}, {0.12f, 0.14f, 0.08f});
+    addMeshChild(mole, "Body", "capsule", "whackamole-fur", {.scale = {1.0f, 0.6f, 1.0f}});
+    addMeshChild(mole, "Snout", "sphere", "whackamole-snout", {{0.0f, 0.12f, -0.46f}, {0.28f, 0.22f, 0.2f}});
+    addMeshChild(mole, "Eye L", "sphere", "whackamole-eye", {{-0.18f, 0.34f, -0.42f}, {0.12f, 0.14f, 0.08f}});
+    addMeshChild(mole, "Eye R", "sphere", "whackamole-eye", {{0.18f, 0.34f, -0.42f}, {0.12f, 0.14f, 0.08f}});
     mole.add<Animator>(riseController()).setEnabled(false);
     return &mole;
 }
 
 std::vector<Handle<SceneObject>> addHoles(SceneObject& root) {
     // A diamond of 2, 3, 1, 3 and 2 holes from the far edge to the near one.
-    const std::vector<std::vector<float>> rows = {{-1.15f, 1.15f}, {-2.3f, 0.0f, 2.3f}, {0.0f}, {-2.3f, 0.0f, 2.3f},
-                                                  {-1.15f, 1.15f}};
+    const std::vector<std::vector<float>> rows = {
+        {-1.15f, 1.15f}, {-2.3f, 0.0f, 2.3f}, {0.0f}, {-2.3f, 0.0f, 2.3f}, {-1.15f, 1.15f}};
     const float rowZ[] = {3.6f, 1.8f, 0.0f, -1.8f, -3.6f};
     std::vector<Handle<SceneObject>> moles;
     int number = 1;
@@ -154,37 +147,23 @@ Hummer& addHammer(SceneObject& root, HummerCollision*& head) {
     control.hummer = animation;
     head = &swing.add<HummerCollision>();
 
-    look(swing, "Handle", "cylinder", "whackamole-wood", {-kSwingReach * 0.5f + 0.2f, 0.0f, 0.0f}, {0.16f, 1.3f, 0.16f})
-        .object()
-        .transform()
-        .setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    addMeshChild(swing, "Handle", "cylinder", "whackamole-wood",
+                 {{-kSwingReach * 0.5f + 0.2f, 0.0f, 0.0f}, {0.16f, 1.3f, 0.16f}, {0.0f, 0.0f, 90.0f}});
     SceneObject& mallet = swing.addChild("Head");
     mallet.setLayer(layers::kIgnoreRaycast);
     mallet.transform().setLocalPosition({-kSwingReach, 0.0f, 0.0f});
     mallet.add<BoxCollider>(Vec3{0.9f, 1.0f, 0.9f}).isTrigger = true;
-    look(mallet, "Face", "cylinder", "whackamole-steel", {}, {0.9f, 0.5f, 0.9f});
+    addMeshChild(mallet, "Face", "cylinder", "whackamole-steel", {.scale = {0.9f, 0.5f, 0.9f}});
     return control;
-}
-
-ParticleSystem& burst(SceneObject& root, const std::string& name, const std::string& material, int count) {
-    SceneObject& o = root.addChild(name);
-    ParticleSystem& p = o.add<ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.2f;
-    p.rateOverTime = 0.0f;
-    p.bursts = {{0.0f, count}};
-    p.shape = ParticleShape::Sphere;
-    p.radius = 0.3f;
-    p.sharedMaterial = assets().material(material);
-    p.sortingOrder = 20;
-    return p;
 }
 
 Template strikeEffect(bool onMole) {
     return Template(onMole ? "Mole Hit" : "Board Hit", [onMole](SceneObject& root) {
         defineWhackamoleAssets();
         root.add<DestroyitAfterInterval>().Interval = 1.0f;
-        ParticleSystem& dust = burst(root, "Dust", "whackamole-dust", onMole ? 14 : 10);
+        ParticleSystem& dust = addParticleBurst(root, "Dust", "whackamole-dust", onMole ? 14 : 10, 20);
+        dust.shape = ParticleShape::Sphere;
+        dust.radius = 0.3f;
         dust.startSpeed = {1.5f, 3.5f};
         dust.startLifetime = {0.3f, 0.6f};
         dust.startSize = {0.3f, 0.6f};
@@ -192,7 +171,9 @@ Template strikeEffect(bool onMole) {
         dust.startColor = Color{0.62f, 0.46f, 0.30f, 0.8f};
         dust.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
         if (!onMole) return;
-        ParticleSystem& stars = burst(root, "Stars", "whackamole-star", 10);
+        ParticleSystem& stars = addParticleBurst(root, "Stars", "whackamole-star", 10, 20);
+        stars.shape = ParticleShape::Sphere;
+        stars.radius = 0.3f;
         stars.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
         stars.startSpeed = {2.0f, 4.0f};
         stars.startLifetime = {0.4f, 0.7f};
@@ -237,13 +218,13 @@ Template whackAMoleTemplate(std::string name) {
         SceneObject& managerObject = root.addChild("WAMManager");
         WAMManager& manager = managerObject.add<WAMManager>();
         manager.moles = addHoles(root);
-        manager.popsound = managerObject.add<AudioSource>(assets().sound("whackamole-pop"));
+        manager.popsound = addSound(managerObject, "whackamole-pop");
 
         HummerCollision* head = nullptr;
         Hummer& hammer = addHammer(root, head);
         hammer.camera = root.find("Main Camera")->get<Camera>();
-        head->hitsound = head->object().add<AudioSource>(assets().sound("whackamole-bonk"));
-        head->misssound = head->object().add<AudioSource>(assets().sound("whackamole-knock"));
+        head->hitsound = addSoundChild(head->object(), "hitsound", "whackamole-bonk");
+        head->misssound = addSoundChild(head->object(), "misssound", "whackamole-knock");
         head->hitEffect = strikeEffect(true);
         head->missEffect = strikeEffect(false);
         addCanvas(root, *head);

@@ -16,11 +16,11 @@ public:
     static constexpr float kDownHeight = 0.79f;
 
     std::vector<Handle<SceneObject>> moles;  // each with an Animator whose animation raises it
-    int previousrandom = -1;                  // the mole up now; -1 before the first
-    int Randomnumber = 0;                     // the mole chosen
+    int previousrandom = -1;                 // the mole up now; -1 before the first
+    int Randomnumber = 0;                    // the mole chosen
     Handle<AudioSource> popsound;
-    float firstDelay = 0.5f;                  // seconds before the first mole
-    float interval = 1.5f;                    // seconds between moles
+    float firstDelay = 0.5f;  // seconds before the first mole
+    float interval = 1.5f;    // seconds between moles
 
     static void reflect(Reflection<WAMManager>& r);
 

@@ -51,7 +51,8 @@ DriveState drive(const DriveState& state, GroundPoint destination, bool driving,
     const float rad = next.heading / kDegrees;
     float move = next.speed * dt;
     if (driving && distance > settings.stoppingDistance) move = std::min(move, distance);
-    next.position = area.closestPoint({state.position.x + std::sin(rad) * move, state.position.z + std::cos(rad) * move});
+    next.position =
+        area.closestPoint({state.position.x + std::sin(rad) * move, state.position.z + std::cos(rad) * move});
     next.heading = angleBetween(next.heading, 0.0f);
     return next;
 }

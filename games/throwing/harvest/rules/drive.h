@@ -24,9 +24,9 @@ struct WalkableArea {
 };
 
 struct DriveSettings {
-    float speed = 4.0f;             // top speed, units per second
-    float angularSpeed = 140.0f;    // top turning rate, degrees per second
-    float acceleration = 8.0f;      // units per second squared, up and down
+    float speed = 4.0f;           // top speed, units per second
+    float angularSpeed = 140.0f;  // top turning rate, degrees per second
+    float acceleration = 8.0f;    // units per second squared, up and down
     float stoppingDistance = 0.25f;
 };
 

@@ -6,12 +6,18 @@ namespace tb::darts {
 
 std::string Throw::call() const {
     switch (ring) {
-        case Ring::Miss: return "MISS";
-        case Ring::Bull: return "BULL";
-        case Ring::OuterBull: return "25";
-        case Ring::Treble: return "T" + std::to_string(sector);
-        case Ring::Double: return "D" + std::to_string(sector);
-        case Ring::Single: break;
+        case Ring::Miss:
+            return "MISS";
+        case Ring::Bull:
+            return "BULL";
+        case Ring::OuterBull:
+            return "25";
+        case Ring::Treble:
+            return "T" + std::to_string(sector);
+        case Ring::Double:
+            return "D" + std::to_string(sector);
+        case Ring::Single:
+            break;
     }
     return std::to_string(sector);
 }

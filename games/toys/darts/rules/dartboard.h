@@ -9,8 +9,8 @@
 namespace tb::darts {
 
 // The sector numbers clockwise from the top.
-inline constexpr std::array<int, 20> kSectorNumbers{20, 1, 18, 4, 13, 6, 10, 15, 2, 17,
-                                                    3, 19, 7, 16, 8, 11, 14, 9, 12, 5};
+inline constexpr std::array<int, 20> kSectorNumbers{20, 1,  18, 4,  13, 6,  10, 15, 2,  17,
+                                                    3,  19, 7,  16, 8,  11, 14, 9,  12, 5};
 
 // Ring edges as a share of the double ring's outer radius.
 inline constexpr float kBullRadius = 6.35f / 170.0f;

@@ -28,7 +28,8 @@ using harvest::WalkableArea;
 const WalkableArea kArea{-5.0f, 5.0f, -5.0f, 5.0f};
 
 DriveState driveFor(DriveState s, GroundPoint to, float seconds, bool driving = true) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) s = harvest::drive(s, to, driving, kArea, {}, 1.0f / 60.0f);
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i)
+        s = harvest::drive(s, to, driving, kArea, {}, 1.0f / 60.0f);
     return s;
 }
 float distance(GroundPoint a, GroundPoint b) { return std::hypot(a.x - b.x, a.z - b.z); }

@@ -20,10 +20,9 @@ TEST(Dartboard, ScoresEveryRingAndSector) {
         const char* call;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 50, "BULL"},     {0.0f, 0.07f, 25, "25"},      {0.0f, 0.5f, 20, "20"},
-        {0.0f, 0.6f, 60, "T20"},      {0.0f, 0.98f, 40, "D20"},     {0.0f, -0.6f, 9, "T3"},
-        {0.5f, 0.0f, 6, "6"},         {-0.98f, 0.0f, 22, "D11"},    {0.35f, 0.35f, 4, "4"},
-        {0.0f, 1.01f, 0, "MISS"},     {NAN, 0.0f, 0, "MISS"},
+        {0.0f, 0.0f, 50, "BULL"}, {0.0f, 0.07f, 25, "25"},  {0.0f, 0.5f, 20, "20"}, {0.0f, 0.6f, 60, "T20"},
+        {0.0f, 0.98f, 40, "D20"}, {0.0f, -0.6f, 9, "T3"},   {0.5f, 0.0f, 6, "6"},   {-0.98f, 0.0f, 22, "D11"},
+        {0.35f, 0.35f, 4, "4"},   {0.0f, 1.01f, 0, "MISS"}, {NAN, 0.0f, 0, "MISS"},
     };
     for (const Case& c : cases) {
         const darts::Throw t = darts::scoreAt(c.x, c.y);
@@ -97,7 +96,7 @@ TEST_F(DartsTest, ThePullSetsTheAimBetweenTheLimitMarkers) {
         Vec2 pull;
         float x, y;  // as shares: x of the half width (+1 right), y from bottom (0) to top (1)
     };
-    const Case cases[] = {{{0, 6}, 0, 1}, {{0, 9}, 0, 1}, {{0, 1}, 0, 0}, {{0, 3.5f}, 0, 0.5f},
+    const Case cases[] = {{{0, 6}, 0, 1},    {{0, 9}, 0, 1},      {{0, 1}, 0, 0},         {{0, 3.5f}, 0, 0.5f},
                           {{3, 2}, 1, 0.2f}, {{-5, 2}, -1, 0.2f}, {{1.5f, 2}, 0.5f, 0.2f}};
     const float half = (game->right->position().x - game->left->position().x) * 0.5f;
     const float low = game->down->position().y, high = game->up->position().y;

@@ -70,7 +70,8 @@ TEST_F(NailHammeringTest, AStrikeEndingAtOrBelowTheFlushLineDrivesTheNailHome) {
         float start, after;
         int counted;
     };
-    const Case cases[] = {{0.95f, NailandHammer::kFlushHeight, 1}, {0.5f, -1.5f, 1}, {1.5f, -0.5f, 0}, {1.0f, -1.1f, 1}};
+    const Case cases[] = {
+        {0.95f, NailandHammer::kFlushHeight, 1}, {0.5f, -1.5f, 1}, {1.5f, -0.5f, 0}, {1.0f, -1.1f, 1}};
     begin();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);

@@ -97,9 +97,9 @@ TEST_F(SpinnerTest, APressOnTheVolumeButtonTurnsNothingAndMutesTheGame) {
     send({{"cmd", "step"}, {"frames", 2}});
     EXPECT_EQ(spinner->startTime, before);
     EXPECT_FLOAT_EQ(scene.environment().volume, 0.0f);
-    EXPECT_TRUE(send({{"cmd", "find"}, {"path", "Game 4 Fidget Spinner(Clone)/Canvas/VolumeButton/Muted"}})["object"]
-                    ["active"]
-                        .get<bool>());
+    EXPECT_TRUE(
+        send({{"cmd", "find"}, {"path", "Game 4 Fidget Spinner(Clone)/Canvas/VolumeButton/Muted"}})["object"]["active"]
+            .get<bool>());
     send({{"cmd", "click"}, {"path", "Game 4 Fidget Spinner(Clone)/Canvas/VolumeButton"}});
     send({{"cmd", "step"}});
     EXPECT_FLOAT_EQ(scene.environment().volume, 1.0f);
