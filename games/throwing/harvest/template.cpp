@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/behaviours/keep_in_view.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -34,7 +35,7 @@ namespace tb {
 namespace {
 
 constexpr Vec3 kCameraAt{0.0f, 21.0f, -16.0f};
-constexpr Vec3 kLookAt{0.0f, 0.0f, 0.5f};
+constexpr Vec3 kLookAt{0.0f, 0.0f, -0.8f};
 constexpr Vec3 kFieldAt{0.0f, 0.0f, 1.5f};
 constexpr int kColumns = 8;
 constexpr int kRows = 10;
@@ -117,7 +118,9 @@ Camera& addCamera(SceneObject& root) {
     o.transform().setLocalPosition(kCameraAt);
     o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
     Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 52.0f;
+    KeepInView& view = o.add<KeepInView>();  // the field and the way in, on any screen
+    view.verticalFieldOfView = 44.0f;
+    view.horizontalFieldOfView = 31.0f;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = {0.62f, 0.84f, 0.98f, 1.0f};
     camera.farClipPlane = 150.0f;
@@ -141,7 +144,7 @@ void addGround(SceneObject& root) {
 Harvestor& addHarvester(SceneObject& root) {
     SceneObject& machine = root.addChild("Harvestor");
     machine.setLayer(layers::kIgnoreRaycast);
-    machine.transform().setLocalPosition({0.0f, 0.0f, -8.8f});
+    machine.transform().setLocalPosition({0.0f, 0.0f, -8.0f});
     Rigidbody& body = machine.add<Rigidbody>();
     body.useGravity = false;
     // Its only collider is the cutter, a trigger: nothing pushes it, the agent drives it.
@@ -220,7 +223,7 @@ void addCanvas(SceneObject& root, Harvestor& harvester) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hint = canvasObject.addChild("hint");
-    ui::place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 170.0f}, {900.0f, 120.0f});
+    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -320.0f}, {900.0f, 120.0f});
     ui::roundedImage(hint, {0.10f, 0.08f, 0.04f, 0.6f}).raycastTarget = false;
     ui::label(hint, "Line", "Hold a finger where to drive", 48, {1.0f, 0.97f, 0.88f, 1.0f}, TextAnchor::MiddleCenter,
               true);

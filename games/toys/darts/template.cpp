@@ -85,8 +85,9 @@ SceneObject& addDart(SceneObject& root, DartManager& game) {
     addMeshChild(dart, "Tip", "cone", "darts-tip", {{0.0f, 0.0f, -0.09f}, {0.05f, 0.18f, 0.05f}, {90, 0, 0}});
     addMeshChild(dart, "Barrel", "cylinder", "darts-barrel", {{0.0f, 0.0f, -0.38f}, {0.09f, 0.2f, 0.09f}, {90, 0, 0}});
     addMeshChild(dart, "Shaft", "cylinder", "darts-tip", {{0.0f, 0.0f, -0.72f}, {0.04f, 0.16f, 0.04f}, {90, 0, 0}});
-    addMeshChild(dart, "Flight A", "cube", "darts-flight", {{0.0f, 0.0f, -0.9f}, {0.3f, 0.01f, 0.26f}});
-    addMeshChild(dart, "Flight B", "cube", "darts-flight", {{0.0f, 0.0f, -0.9f}, {0.01f, 0.3f, 0.26f}});
+    // Two crossed diamonds.
+    addMeshChild(dart, "Flight A", "cube", "darts-flight", {{0.0f, 0.0f, -0.88f}, {0.17f, 0.008f, 0.17f}, {0, 45, 0}});
+    addMeshChild(dart, "Flight B", "cube", "darts-flight", {{0.0f, 0.0f, -0.88f}, {0.008f, 0.17f, 0.17f}, {45, 0, 0}});
 
     SceneObject& trailObject = dart.addChild("Trail");
     trailObject.transform().setLocalPosition({0.0f, 0.0f, -0.85f});

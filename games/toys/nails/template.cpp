@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/behaviours/keep_in_view.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -59,7 +60,9 @@ Camera& addCamera(SceneObject& root) {
     o.transform().setLocalPosition(kCameraAt);
     o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
     Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 44.0f;
+    KeepInView& view = o.add<KeepInView>();  // the whole plank across any phone
+    view.verticalFieldOfView = 44.0f;
+    view.horizontalFieldOfView = 27.0f;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = {0.26f, 0.17f, 0.13f, 1.0f};
     camera.farClipPlane = 120.0f;

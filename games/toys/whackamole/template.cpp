@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/behaviours/destroyit_after_interval.h"
+#include "common/behaviours/keep_in_view.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -78,7 +79,9 @@ void addCamera(SceneObject& root) {
     o.transform().setLocalPosition(kCameraAt);
     o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
     Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 50.0f;
+    KeepInView& view = o.add<KeepInView>();  // the whole board across any phone
+    view.verticalFieldOfView = 50.0f;
+    view.horizontalFieldOfView = 32.0f;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = {0.55f, 0.80f, 0.95f, 1.0f};
     camera.farClipPlane = 80.0f;

@@ -102,8 +102,8 @@ TEST_F(HarvestTest, AHeldFingerDrivesItThroughTheCropsWhichAreCut) {
     EXPECT_TRUE(agent->isStopped);
     EXPECT_FALSE(engineOn());
     EXPECT_TRUE(kinematic());
-    // Once every crop being cut is gone the engine is back on its driving note.
-    send({{"cmd", "step"}, {"seconds", 0.5}});
+    // Once it has braked and every crop being cut is gone, the engine is back on its driving note.
+    send({{"cmd", "step"}, {"seconds", 1.0}});
     EXPECT_EQ(harvester->cropsBeingCut, 0);
     EXPECT_FLOAT_EQ(harvester->harvestingSound->pitch, 1.0f);
     const Vec3 parked = harvester->transform().position();
