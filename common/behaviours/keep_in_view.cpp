@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/math/mathf.h"
+#include "engine/math/quat.h"
 #include "engine/render/camera.h"
 
 namespace tb {
@@ -25,6 +26,22 @@ void KeepInView::fit() {
     Camera* camera = object().get<Camera>();
     if (!camera || camera->orthographic) return;
     camera->fieldOfView = fieldOfViewFor(camera->aspect());
+}
+
+Camera& addFramedMainCamera(SceneObject& parent, const CameraFraming& framing) {
+    SceneObject& o = parent.addChild("Main Camera");
+    o.setTag("MainCamera");
+    o.transform().setLocalPosition(framing.position);
+    o.transform().setRotation(lookRotation(framing.lookAt - framing.position));
+    Camera& camera = o.add<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = framing.background;
+    camera.farClipPlane = framing.farClipPlane;
+    camera.fieldOfView = framing.verticalFieldOfView;
+    KeepInView& view = o.add<KeepInView>();
+    view.verticalFieldOfView = framing.verticalFieldOfView;
+    view.horizontalFieldOfView = framing.horizontalFieldOfView;
+    return camera;
 }
 
 }  // namespace tb

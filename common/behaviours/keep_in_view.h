@@ -5,8 +5,13 @@
 // `horizontalFieldOfView` across the screen, so a board stays whole on a
 // tall phone and fills a tablet without slack.
 #include "engine/core/behaviour.h"
+#include "engine/math/color.h"
+#include "engine/math/vec.h"
 
 namespace tb {
+
+class Camera;
+class SceneObject;
 
 class KeepInView : public Behaviour {
 public:
@@ -25,5 +30,20 @@ public:
 private:
     void fit();
 };
+
+// How a game frames its own perspective main camera.
+struct CameraFraming {
+    Vec3 position;
+    Vec3 lookAt;
+    float verticalFieldOfView = 60.0f;
+    float horizontalFieldOfView = 35.0f;
+    Color background{0.2f, 0.2f, 0.25f, 1.0f};
+    float farClipPlane = 100.0f;
+};
+
+// A child "Main Camera" of `parent`, tagged "MainCamera", at
+// `framing.position` looking at `framing.lookAt`, clearing to the
+// background colour and keeping both angles in view.
+Camera& addFramedMainCamera(SceneObject& parent, const CameraFraming& framing);
 
 }  // namespace tb

@@ -113,17 +113,13 @@ Template cropField(const std::string& name, Crop kind) {
 }
 
 Camera& addCamera(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    KeepInView& view = o.add<KeepInView>();  // the field and the way in, on any screen
-    view.verticalFieldOfView = 44.0f;
-    view.horizontalFieldOfView = 31.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.62f, 0.84f, 0.98f, 1.0f};
-    camera.farClipPlane = 150.0f;
+    // The field and the way in, on any screen.
+    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
+                                                .lookAt = kLookAt,
+                                                .verticalFieldOfView = 44.0f,
+                                                .horizontalFieldOfView = 31.0f,
+                                                .background = {0.62f, 0.84f, 0.98f, 1.0f},
+                                                .farClipPlane = 150.0f});
 
     SceneObject& sun = root.addChild("Sun");
     sun.transform().setRotation(lookRotation({0.45f, -1.0f, 0.55f}));
@@ -193,22 +189,13 @@ Harvestor& addHarvester(SceneObject& root) {
 }
 
 void addEffects(SceneObject& root, Harvestor& harvester) {
-    SceneObject& chaffObject = root.addChild("Harvestedparticle");
-    ParticleSystem& chaff = chaffObject.add<ParticleSystem>();
-    chaff.looping = false;
-    chaff.playOnAwake = false;
-    chaff.rateOverTime = 0.0f;
-    chaff.shape = ParticleShape::Sphere;
-    chaff.radius = 0.4f;
-    chaff.simulationSpace = SimulationSpace::World;
+    ParticleSystem& chaff = addWorldBurst(root, "Harvestedparticle", "harvest-chaff", 0.4f);
     chaff.startSpeed = {1.5f, 4.0f};
     chaff.startLifetime = {0.4f, 0.9f};
     chaff.startSize = {0.15f, 0.35f};
     chaff.gravityModifier = 0.7f;
     chaff.startColor = {Color{1.0f, 0.88f, 0.45f, 1.0f}, Color{0.65f, 0.85f, 0.35f, 1.0f}};
     chaff.sizeOverLifetime = Curve::linear(1.0f, 0.2f);
-    chaff.sharedMaterial = assets().material("harvest-chaff");
-    chaff.sortingOrder = 20;
     harvester.Harvestedparticle = chaff;
 
     ParticleSystem& cheer =

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/behaviours/keep_in_view.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -39,15 +40,13 @@ Transform& marker(SceneObject& parent, const std::string& name, Vec3 at) {
 }
 
 Camera& addCamera(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 60.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.20f, 0.14f, 0.22f, 1.0f};
+    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
+                                                .lookAt = kCameraAt + Vec3{0.0f, 0.0f, 1.0f},
+                                                .verticalFieldOfView = 60.0f,
+                                                .horizontalFieldOfView = 30.0f,
+                                                .background = {0.20f, 0.14f, 0.22f, 1.0f},
+                                                .farClipPlane = 80.0f});
     camera.nearClipPlane = 0.1f;
-    camera.farClipPlane = 80.0f;
 
     SceneObject& light = root.addChild("Board Light");
     light.transform().setRotation(lookRotation({0.3f, -0.5f, 1.0f}));
@@ -105,18 +104,8 @@ SceneObject& addDart(SceneObject& root, DartManager& game) {
     return dart;
 }
 
-// A burst the game moves to where it is needed and fires itself.
-ParticleSystem& effect(SceneObject& root, const std::string& name, const std::string& material) {
-    ParticleSystem& p = addParticleBurst(root, name, material, 0, 20, 0.3f);
-    p.playOnAwake = false;
-    p.shape = ParticleShape::Sphere;
-    p.radius = 0.05f;
-    p.simulationSpace = SimulationSpace::World;
-    return p;
-}
-
 void addEffects(SceneObject& root, DartManager& game) {
-    ParticleSystem& chips = effect(root, "hitEffect", "darts-chip");
+    ParticleSystem& chips = addWorldBurst(root, "hitEffect", "darts-chip", 0.05f);
     chips.startSpeed = {0.6f, 1.8f};
     chips.startLifetime = {0.25f, 0.5f};
     chips.startSize = {0.08f, 0.18f};
@@ -125,10 +114,9 @@ void addEffects(SceneObject& root, DartManager& game) {
     chips.sizeOverLifetime = Curve::linear(1.0f, 0.2f);
     game.hitEffect = chips;
 
-    ParticleSystem& cheer = effect(root, "bullEffect", "darts-confetti");
+    ParticleSystem& cheer = addWorldBurst(root, "bullEffect", "darts-confetti", 0.3f);
     cheer.transform().setPosition(kBoardCentre + Vec3{0.0f, 0.0f, -0.3f});
     cheer.bursts = {{0.0f, 70}};
-    cheer.radius = 0.3f;
     cheer.startSpeed = {2.0f, 5.0f};
     cheer.startLifetime = {0.7f, 1.3f};
     cheer.startSize = {0.12f, 0.28f};

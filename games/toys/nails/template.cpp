@@ -55,17 +55,13 @@ std::shared_ptr<const AnimatorController> swingController() {
 }
 
 Camera& addCamera(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    KeepInView& view = o.add<KeepInView>();  // the whole plank across any phone
-    view.verticalFieldOfView = 44.0f;
-    view.horizontalFieldOfView = 27.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.26f, 0.17f, 0.13f, 1.0f};
-    camera.farClipPlane = 120.0f;
+    // The whole plank across any phone.
+    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
+                                                .lookAt = kLookAt,
+                                                .verticalFieldOfView = 44.0f,
+                                                .horizontalFieldOfView = 27.0f,
+                                                .background = {0.26f, 0.17f, 0.13f, 1.0f},
+                                                .farClipPlane = 120.0f});
 
     SceneObject& light = root.addChild("Workshop Light");
     light.transform().setRotation(lookRotation({0.4f, -1.0f, 0.5f}));
@@ -133,18 +129,8 @@ NailandHammer& addHammer(SceneObject& root) {
     return game;
 }
 
-// A burst the game moves to where it is needed and fires itself.
-ParticleSystem& addEffect(SceneObject& root, const std::string& name, const std::string& material) {
-    ParticleSystem& p = addParticleBurst(root, name, material, 0, 20, 0.3f);
-    p.playOnAwake = false;
-    p.shape = ParticleShape::Sphere;
-    p.radius = 0.3f;
-    p.simulationSpace = SimulationSpace::World;
-    return p;
-}
-
 void addEffects(SceneObject& root, NailandHammer& game) {
-    ParticleSystem& sparks = addEffect(root, "naileffect", "nails-spark");
+    ParticleSystem& sparks = addWorldBurst(root, "naileffect", "nails-spark", 0.3f);
     sparks.startSpeed = {4.0f, 9.0f};
     sparks.startLifetime = {0.15f, 0.35f};
     sparks.startSize = {0.15f, 0.35f};
@@ -153,7 +139,7 @@ void addEffects(SceneObject& root, NailandHammer& game) {
     sparks.sizeOverLifetime = Curve::linear(1.0f, 0.1f);
     game.naileffect = sparks;
 
-    ParticleSystem& dust = addEffect(root, "walleffect", "nails-dust");
+    ParticleSystem& dust = addWorldBurst(root, "walleffect", "nails-dust", 0.3f);
     dust.startSpeed = {1.0f, 3.0f};
     dust.startLifetime = {0.4f, 0.8f};
     dust.startSize = {0.5f, 1.0f};
@@ -162,10 +148,9 @@ void addEffects(SceneObject& root, NailandHammer& game) {
     dust.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
     game.walleffect = dust;
 
-    ParticleSystem& cheer = addEffect(root, "setdoneeffect", "nails-cheer");
+    ParticleSystem& cheer = addWorldBurst(root, "setdoneeffect", "nails-cheer", 4.0f);
     cheer.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     cheer.bursts = {{0.0f, 60}};
-    cheer.radius = 4.0f;
     cheer.startSpeed = {2.0f, 6.0f};
     cheer.startLifetime = {0.6f, 1.2f};
     cheer.startSize = {0.4f, 0.9f};

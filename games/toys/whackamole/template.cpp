@@ -74,17 +74,13 @@ std::shared_ptr<const AnimatorController> swingController() {
 }
 
 void addCamera(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    KeepInView& view = o.add<KeepInView>();  // the whole board across any phone
-    view.verticalFieldOfView = 50.0f;
-    view.horizontalFieldOfView = 32.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.55f, 0.80f, 0.95f, 1.0f};
-    camera.farClipPlane = 80.0f;
+    // The whole board across any phone.
+    addFramedMainCamera(root, {.position = kCameraAt,
+                               .lookAt = kLookAt,
+                               .verticalFieldOfView = 50.0f,
+                               .horizontalFieldOfView = 32.0f,
+                               .background = {0.55f, 0.80f, 0.95f, 1.0f},
+                               .farClipPlane = 80.0f});
 
     SceneObject& light = root.addChild("Sun");
     light.transform().setRotation(lookRotation({-0.35f, -1.0f, 0.6f}));
