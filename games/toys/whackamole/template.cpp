@@ -78,7 +78,7 @@ void addCamera(SceneObject& root) {
     addFramedMainCamera(root, {.position = kCameraAt,
                                .lookAt = kLookAt,
                                .verticalFieldOfView = 50.0f,
-                               .horizontalFieldOfView = 32.0f,
+                               .horizontalFieldOfView = 34.0f,
                                .background = {0.55f, 0.80f, 0.95f, 1.0f},
                                .farClipPlane = 80.0f});
 
@@ -134,7 +134,7 @@ std::vector<Handle<SceneObject>> addHoles(SceneObject& root) {
 // to the right, and the head carries the trigger that meets moles and board.
 Hummer& addHammer(SceneObject& root, HummerCollision*& head) {
     SceneObject& hammer = root.addChild("Hammer");
-    hammer.transform().setLocalPosition({1.0f, kHammerHeight, -5.2f});
+    hammer.transform().setLocalPosition({1.2f, kHammerHeight, -2.7f});
     Hummer& control = hammer.add<Hummer>();
 
     SceneObject& swing = hammer.addChild("Swing");
