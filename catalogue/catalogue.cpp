@@ -82,13 +82,8 @@ constexpr std::array<GameRow, 50> kGames{{
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
     {25, "Shredder", 38, "fries", kMachine, nullptr},
     {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
-<<<<<<< HEAD
     {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
-    {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
-=======
-    {27, "Magnets", 40, "moon", kMachine, nullptr},
     {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
->>>>>>> main
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
