@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/drawing/template.h"
+#include "games/creative/mist/template.h"
 #include "games/creative/popit/template.h"
 #include "games/creative/slime/template.h"
 #include "games/puzzle/blocks/template.h"
@@ -62,7 +63,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
     {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
-    {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
+    {16, "Mist Removal", 19, "cloud", kCreative, mistRemovalTemplate},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},

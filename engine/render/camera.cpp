@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene.h"
@@ -45,6 +46,16 @@ bool Camera::fitMainCameraToWidth(const Scene& scene, float worldWidth) {
     const Screen& screen = scene.screen();
     if (!camera || screen.width <= 0 || screen.height <= 0 || !(worldWidth > 0.0f)) return false;
     camera->orthographicSize = worldWidth * 0.5f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    return true;
+}
+
+bool Camera::fitMainCameraToArea(const Scene& scene, Vec2 worldSize) {
+    Camera* camera = main(scene);
+    const Screen& screen = scene.screen();
+    if (!camera || screen.width <= 0 || screen.height <= 0 || !(worldSize.x > 0.0f) || !(worldSize.y > 0.0f))
+        return false;
+    const float aspect = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    camera->orthographicSize = std::max(worldSize.y * 0.5f, worldSize.x * 0.5f * aspect);
     return true;
 }
 

@@ -36,6 +36,10 @@ public:
     // spans the screen's width (a board picture filling the phone across).
     // False, changing nothing, without a main camera, a screen or a width.
     static bool fitMainCameraToWidth(const Scene& scene, float worldWidth);
+    // Sizes it so that a `worldSize` area centred in the view fits the screen
+    // whole: the width fills the screen on narrow screens, the height on
+    // wide ones. False, changing nothing, without a camera, screen or size.
+    static bool fitMainCameraToArea(const Scene& scene, Vec2 worldSize);
     // A game's own flat camera: the child "Main Camera" of `parent`, tagged
     // "MainCamera", orthographic, ten units in front of the parent looking
     // along +Z and clearing to `background`.

@@ -111,5 +111,21 @@ TEST(CameraProjection, ACopyLeftThisFrameGivesUpTheMainCameraToItsReplacement) {
     EXPECT_FALSE(Camera::fitMainCameraToWidth(scene, 0.0f));
 }
 
+TEST(CameraProjection, AnAreaFitsWholeOnNarrowAndWideScreens) {
+    Scene scene;
+    SceneObject& object = scene.createObject("Main Camera");
+    object.setTag("MainCamera");
+    Camera& cam = object.add<Camera>();
+    cam.orthographic = true;
+    scene.screen() = {1000, 2000};
+    EXPECT_TRUE(Camera::fitMainCameraToArea(scene, {6.0f, 8.0f}));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, 6.0f);  // the width decides: 3 x 2000 / 1000
+    scene.screen() = {1500, 2000};
+    EXPECT_TRUE(Camera::fitMainCameraToArea(scene, {6.0f, 8.0f}));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, 4.0f);  // the height decides
+    EXPECT_FALSE(Camera::fitMainCameraToArea(scene, {6.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, 4.0f);
+}
+
 }  // namespace
 }  // namespace tb
