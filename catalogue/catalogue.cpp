@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
 #include "games/creative/bubblewrap/template.h"
+#include "games/creative/cookie/template.h"
 #include "games/creative/drawing/template.h"
 #include "games/creative/mist/template.h"
 #include "games/creative/popit/template.h"
@@ -90,7 +91,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
     {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
-    {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
+    {43, "Cookie Carving", 20, "flower", kCreative, cookieCarvingTemplate},
     {44, "Stapler", 43, "square", kMachine, nullptr},
     {45, "Puppet", 44, "unicorn", kMachine, nullptr},
     {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
