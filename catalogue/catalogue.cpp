@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/cookie/template.h"
+#include "games/creative/dishes/template.h"
 #include "games/creative/drawing/template.h"
 #include "games/creative/mist/template.h"
 #include "games/creative/popit/template.h"
@@ -88,7 +89,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
     {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
-    {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
+    {40, "Dish Washing", 21, "umbrella", kCreative, dishWashingTemplate},
     {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
     {43, "Cookie Carving", 20, "flower", kCreative, cookieCarvingTemplate},

@@ -157,6 +157,7 @@ void addInterface(SceneObject& root, DalgonaManager& game) {
 Template cookieCarvingTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineCookieAssets();
+        defineEffectAssets();
         Camera::addOrthographicMain(root, kCookieBackground);
         DalgonaManager& game = root.add<DalgonaManager>();
 

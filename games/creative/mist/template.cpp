@@ -117,6 +117,7 @@ void addInterface(SceneObject& root, RemoveMoist& game) {
 Template mistRemovalTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineMistAssets();
+        defineEffectAssets();
         Camera::addOrthographicMain(root, kMistBackground);
 
         SceneObject& pane = root.addChild("Mist");
