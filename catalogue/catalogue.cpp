@@ -17,6 +17,7 @@
 #include "games/creative/mist/template.h"
 #include "games/creative/popit/template.h"
 #include "games/creative/slime/template.h"
+#include "games/creative/soap/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/rubik/template.h"
@@ -79,7 +80,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {27, "Magnets", 40, "moon", kMachine, nullptr},
     {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
-    {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
+    {30, "Soap Cutting", 22, "diamond", kCreative, soapCuttingTemplate},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
     {33, "Shark Toy", 7, "fish", kFidget, nullptr},
@@ -97,7 +98,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {45, "Puppet", 44, "unicorn", kMachine, nullptr},
     {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
-    {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
+    {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
     {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
 }};
