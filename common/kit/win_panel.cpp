@@ -27,6 +27,11 @@ void addCard(SceneObject& panel, const WinPanelLook& look) {
 
 void addBadge(SceneObject& panel, const WinPanelLook& look) {
     ui::assetImage(panel, look.badge).raycastTarget = false;
+    if (look.titlePlate.a > 0.0f) {
+        SceneObject& plate = panel.addChild("Plate");
+        ui::place(plate, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -60.0f}, {660.0f, 130.0f});
+        ui::roundedImage(plate, look.titlePlate).raycastTarget = false;
+    }
     Text& title = ui::label(panel, "Title", look.title, 78, look.titleColor, TextAnchor::MiddleCenter, true);
     ui::place(title.object(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -60.0f}, {800.0f, 110.0f});
     if (look.message.empty()) return;

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 #include "games/creative/cookie/cookie_shapes.h"
 
@@ -97,13 +98,15 @@ Texture needlePicture() {
     return picture;
 }
 
-// A round tin tray on a soft tablecloth.
+// A round tin tray on a soft tablecloth, the cloth wide enough for any screen.
 Texture tablePicture() {
-    Texture picture = linearGradient(540, 1080, Color{0.28f, 0.46f, 0.44f, 1}, Color{0.42f, 0.64f, 0.60f, 1});
-    for (int i = 0; i < 18; ++i)
-        paintRect(picture, {static_cast<float>(i) * 30.0f, 0, 12, 1080}, Color{1, 1, 1, 0.05f});
-    paintCircle(picture, {270, 600}, 262, Fill::radial(Color{0.86f, 0.88f, 0.90f, 1}, Color{0.58f, 0.62f, 0.66f, 1}));
-    paintRing(picture, {270, 600}, 250, 8, Color{0.96f, 0.97f, 0.98f, 0.8f});
+    constexpr int kW = 1000, kH = 1400;
+    Texture picture = linearGradient(kW, kH, Color{0.28f, 0.46f, 0.44f, 1}, Color{0.42f, 0.64f, 0.60f, 1});
+    for (int i = 0; i < kW / 30 + 1; ++i)
+        paintRect(picture, {static_cast<float>(i) * 30.0f, 0, 12, static_cast<float>(kH)}, Color{1, 1, 1, 0.05f});
+    const Vec2 tray{kW * 0.5f, kH * 0.5f + 60.0f};
+    paintCircle(picture, tray, 262, Fill::radial(Color{0.86f, 0.88f, 0.90f, 1}, Color{0.58f, 0.62f, 0.66f, 1}));
+    paintRing(picture, tray, 250, 8, Color{0.96f, 0.97f, 0.98f, 0.8f});
     picture.apply();
     return picture;
 }
@@ -130,47 +133,24 @@ Texture rewardPicture() {
 }  // namespace
 
 void defineCookieAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineTextureSprite("cookie-cookie", [] { return cookiePicture(); }, kCookiePixels / kCookieDiameter);
-    for (int i = 0; i < kCookieShapeCount; ++i) {
-        a.defineTextureSprite("cookie-shape-" + std::to_string(i), [i] { return stampPicture(i); },
-                              kStampPixels / kCookieStampWorld);
-        a.defineTextureSprite("cookie-button-" + std::to_string(i), [i] { return buttonPicture(i); }, 100.0f);
-    }
-    a.defineTextureSprite("cookie-groove", [] { return groovePicture(); }, 64.0f);
-    a.defineSprite("cookie-needle", [] {
-        Sprite sprite = *Sprite::fromTexture(std::make_shared<Texture>(needlePicture()), 200.0f, {0.5f, 0.0f});
-        sprite.name = "cookie-needle";
-        return sprite;
-    });
-    a.defineTextureSprite("cookie-table", [] { return tablePicture(); }, 540.0f / 6.8f);
-    a.defineTextureSprite("cookie-reward", [] { return rewardPicture(); }, 100.0f);
-    a.defineSound("cookie-scratch", [] {
-        ScrapeParams scratch;
-        scratch.pitch = 2600.0f;
-        scratch.length = 0.12f;
-        scratch.roughness = 110.0f;
-        scratch.peak = 0.5f;
-        scratch.seed = 43;
-        return synthScrape(scratch, "cookie-scratch");
-    });
-    a.defineSound("cookie-crack", [] {
-        CrunchParams crack;
-        crack.pitch = 1500.0f;
-        crack.length = 0.45f;
-        crack.thud = 0.6f;
-        crack.seed = 43;
-        return synthCrunch(crack, "cookie-crack");
-    });
-    a.defineSound("cookie-done", [] {
-        ChimeParams chime;
-        chime.pitch = 784.0f;
-        chime.length = 1.5f;
-        chime.seed = 43;
-        return synthChime(chime, "cookie-done");
+    defineOnce("cookie", [](Assets& a) {
+        a.defineTextureSprite("cookie-cookie", [] { return cookiePicture(); }, kCookiePixels / kCookieDiameter);
+        for (int i = 0; i < kCookieShapeCount; ++i) {
+            a.defineTextureSprite("cookie-shape-" + std::to_string(i), [i] { return stampPicture(i); },
+                                  kStampPixels / kCookieStampWorld);
+            a.defineTextureSprite("cookie-button-" + std::to_string(i), [i] { return buttonPicture(i); }, 100.0f);
+        }
+        a.defineTextureSprite("cookie-groove", [] { return groovePicture(); }, 64.0f);
+        a.defineSprite("cookie-needle", [] {
+            Sprite sprite = *Sprite::fromTexture(std::make_shared<Texture>(needlePicture()), 200.0f, {0.5f, 0.0f});
+            sprite.name = "cookie-needle";
+            return sprite;
+        });
+        a.defineTextureSprite("cookie-table", [] { return tablePicture(); }, 540.0f / 6.8f);
+        a.defineTextureSprite("cookie-reward", [] { return rewardPicture(); }, 100.0f);
+        defineSound(a, "cookie-scratch", ScrapeParams{.pitch = 2600.0f, .length = 0.12f, .roughness = 110.0f, .peak = 0.5f, .seed = 43});
+        defineSound(a, "cookie-crack", CrunchParams{.pitch = 1500.0f, .length = 0.45f, .thud = 0.6f, .seed = 43});
+        defineSound(a, "cookie-done", ChimeParams{.pitch = 784.0f, .length = 1.5f, .seed = 43});
     });
 }
 

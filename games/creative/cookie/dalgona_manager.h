@@ -48,7 +48,7 @@ public:
     std::vector<Handle<SceneObject>> DalgonaButtons;
     Handle<SceneObject> img;
     Handle<AudioSource> completeSound;
-    Vec2 view{6.0f, 11.2f};  // the world area the camera keeps on screen
+    Vec2 view{6.0f, 12.0f};  // the world area the camera keeps on screen
 
     static void reflect(Reflection<DalgonaManager>& r);
 

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "common/buttons/item_buttons.h"
 #include "common/effects/bursts.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -25,16 +29,13 @@
 namespace tb {
 namespace {
 
-constexpr float kCookieY = 0.7f;
+constexpr float kCookieY = 0.4f;
 constexpr int kPiecesPerShape = 34;
 constexpr float kGrooveWidth = 0.2f;
 constexpr float kInsideCell = 0.18f;
 constexpr float kInsideMargin = 0.28f;
 constexpr float kNeedleTip = 0.07f;
 constexpr Vec3 kNeedleRest{1.2f, kCookieY - 2.75f, -0.5f};
-constexpr float kButtonSize = 118.0f;
-constexpr float kButtonGap = 12.0f;
-constexpr int kButtonsPerRow = 7;
 
 void addPiece(SceneObject& shape, int number, const OutlinePiece& piece) {
     SceneObject& object = shape.addChild("Piece " + std::to_string(number + 1));
@@ -80,8 +81,8 @@ SceneObject& addNeedle(SceneObject& root, DalgonaManager& game) {
     body.bodyType = RigidbodyType2D::Kinematic;
     needle.add<CircleCollider2D>(kNeedleTip).isTrigger = true;
     DalgonaTrigger& trigger = needle.add<DalgonaTrigger>();
-    trigger.cutSound = needle.add<AudioSource>(assets().sound("cookie-scratch"));
-    trigger.breakSound = needle.add<AudioSource>(assets().sound("cookie-crack"));
+    trigger.cutSound = addSound(needle, "cookie-scratch");
+    trigger.breakSound = addSound(needle, "cookie-crack");
 
     SceneObject& sparksObject = needle.addChild("Sparks");
     ParticleSystem& sparks = sparksObject.add<ParticleSystem>();
@@ -115,41 +116,36 @@ void addInterface(SceneObject& root, DalgonaManager& game) {
     canvasObject.add<Canvas>().sortingOrder = 10;
 
     SceneObject& plate = canvasObject.addChild("CounterPlate");
-    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -110.0f}, {240.0f, 110.0f});
+    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -265.0f}, {240.0f, 110.0f});
     ui::roundedImage(plate, Color{1.0f, 0.96f, 0.88f, 0.92f}).raycastTarget = false;
     game.DalgonaCountertext =
         ui::label(plate, "Counter", "0", 68, Color{0.55f, 0.30f, 0.08f, 1}, TextAnchor::MiddleCenter, true);
 
     SceneObject& hint = canvasObject.addChild("Tutorial");
-    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {620.0f, 100.0f});
+    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -395.0f}, {620.0f, 100.0f});
     ui::roundedImage(hint, Color{0.12f, 0.22f, 0.22f, 0.8f}).raycastTarget = false;
     ui::label(hint, "Text", "Trace the outline!", 50, Color::white(), TextAnchor::MiddleCenter, true)
         .raycastTarget = false;
     game.Tutorialobj = &hint;
 
-    SceneObject& buttons = canvasObject.addChild("Shapes");
-    const float rowWidth = kButtonsPerRow * kButtonSize + (kButtonsPerRow - 1) * kButtonGap;
-    ui::place(buttons, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 200.0f}, {rowWidth, 2 * kButtonSize + kButtonGap});
-    for (int i = 0; i < kCookieShapeCount; ++i) {
-        const int row = i / kButtonsPerRow, column = i % kButtonsPerRow;
-        SceneObject& button = buttons.addChild("Shape " + std::to_string(i + 1));
-        ui::place(button, {0.0f, 1.0f}, {0.0f, 1.0f},
-                  {kButtonSize * 0.5f + column * (kButtonSize + kButtonGap), -kButtonSize * 0.5f - row * (kButtonSize + kButtonGap)},
-                  {kButtonSize, kButtonSize});
-        Button& press = button.add<Button>();
-        press.targetGraphic = ui::assetImage(button, "cookie-button-" + std::to_string(i));
-        press.onClick.addBinding(game, "CookieButtons", i);
-        game.DalgonaButtons.push_back(&button);
-    }
+    ItemButtons shapes;
+    shapes.count = kCookieShapeCount;
+    shapes.perRow = 7;
+    shapes.size = {118.0f, 118.0f};
+    shapes.gap = 12.0f;
+    shapes.bottom = 200.0f;
+    shapes.name = "Shape";
+    shapes.picture = [](int i) { return "cookie-button-" + std::to_string(i); };
+    for (SceneObject* button : addItemButtons(canvasObject, "Shapes", game, "CookieButtons", shapes))
+        game.DalgonaButtons.push_back(button);
 
-    SceneObject& reward = canvasObject.addChild("Reward");
-    ui::place(reward, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 220.0f}, {420.0f, 420.0f});
-    ui::assetImage(reward, "cookie-reward").raycastTarget = false;
-    SceneObject& praise = reward.addChild("Plate");
-    ui::place(praise, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -30.0f}, {560.0f, 120.0f});
-    ui::roundedImage(praise, Color{0.45f, 0.22f, 0.05f, 0.9f}).raycastTarget = false;
-    ui::label(praise, "Praise", "Perfect cut!", 70, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
-    game.img = &reward;
+    WinPanelLook reward;
+    reward.title = "Perfect cut!";
+    reward.badge = "cookie-reward";
+    reward.position = {0.0f, 260.0f};
+    reward.titleColor = Color::white();
+    reward.titlePlate = Color{0.45f, 0.22f, 0.05f, 0.9f};
+    game.img = &addWinPanel(canvasObject, "Reward", reward);
 }
 
 }  // namespace
@@ -185,10 +181,10 @@ Template cookieCarvingTemplate(std::string name) {
 
         SceneObject& celebration = root.addChild("Completepts");
         celebration.transform().setLocalPosition({0.0f, kCookieY + 3.6f, -1.0f});
-        addConfetti(celebration, "Confetti", 5.0f);
+        addConfettiBurst(celebration, "Confetti", ConfettiLook{.width = 3.0f});
         celebration.setActive(false);
         game.Completepts = &celebration;
-        game.completeSound = root.add<AudioSource>(assets().sound("cookie-done"));
+        game.completeSound = addSound(root, "cookie-done");
         addInterface(root, game);
     });
 }

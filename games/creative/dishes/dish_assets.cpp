@@ -4,10 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/meshes.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -69,23 +72,6 @@ Texture buttonPicture(int dish) {
     return picture;
 }
 
-Material lit(const std::string& name, Color color, float specular = 0.2f) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    return m;
-}
-
-Material textured(const std::string& name, const std::string& texture, BlendMode blend, Shading shading) {
-    Material m;
-    m.name = name;
-    m.texture = assets().texture(texture);
-    m.blend = blend;
-    m.shading = shading;
-    return m;
-}
-
 Texture dirtPicture() {
     Texture picture(64, 64, Color32{0, 0, 0, 0});
     paintGlow(picture, {32, 32}, 30, Color{0.42f, 0.28f, 0.12f, 0.9f});
@@ -114,91 +100,59 @@ Texture tilesPicture() {
     return picture;
 }
 
+Material transparentLit(const std::string& name, Color color, float specular) {
+    Material m = litMaterial(name, color, specular);
+    m.blend = BlendMode::Transparent;
+    return m;
+}
+
 }  // namespace
 
 void defineDishAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (int i = 0; i < kDishBodies; ++i)
-        a.defineMaterial("dishes-body-" + std::to_string(i),
-                         [i] { return lit("dishes-body-" + std::to_string(i), kBodies[static_cast<std::size_t>(i)], 0.6f); });
-    for (int i = 0; i < kDishDesigns; ++i) {
-        const std::string name = "dishes-design-" + std::to_string(i);
-        a.defineTexture(name, [i] { return designPicture(kDesigns[static_cast<std::size_t>(i)]); });
-        a.defineMaterial(name, [name] { return textured(name, name, BlendMode::Transparent, Shading::Unlit); });
-        a.defineTextureSprite("dishes-button-" + std::to_string(i), [i] { return buttonPicture(i); }, 100.0f);
-    }
-    a.defineTexture("dishes-dirt", [] { return dirtPicture(); });
-    a.defineTexture("dishes-crumbs", [] { return crumbPicture(); });
-    a.defineTexture("dishes-tiles", [] { return tilesPicture(); });
-    a.defineTexture("dishes-suds", [] { return ringPicture(64, 6.0f, Color{1, 1, 1, 0.9f}); });
-    a.defineMaterial("dishes-dirt", [] { return textured("dishes-dirt", "dishes-dirt", BlendMode::Transparent, Shading::Unlit); });
-    a.defineMaterial("dishes-crumbs", [] { return textured("dishes-crumbs", "dishes-crumbs", BlendMode::Transparent, Shading::Unlit); });
-    a.defineMaterial("dishes-foam", [] { return textured("dishes-foam", "dishes-suds", BlendMode::Transparent, Shading::Unlit); });
-    a.defineMaterial("dishes-counter", [] {
-        Material m = textured("dishes-counter", "dishes-tiles", BlendMode::Opaque, Shading::Lit);
-        m.textureScale = {14, 14};
-        return m;
-    });
-    a.defineMaterial("dishes-basin", [] { return lit("dishes-basin", {0.62f, 0.66f, 0.72f, 1}, 0.7f); });
-    a.defineMaterial("dishes-steel", [] { return lit("dishes-steel", {0.80f, 0.83f, 0.88f, 1}, 0.9f); });
-    a.defineMaterial("dishes-sponge", [] { return lit("dishes-sponge", {1.0f, 0.84f, 0.22f, 1}, 0.1f); });
-    a.defineMaterial("dishes-scrub", [] { return lit("dishes-scrub", {0.22f, 0.62f, 0.32f, 1}, 0.1f); });
-    a.defineMaterial("dishes-arrow", [] { return lit("dishes-arrow", {1.0f, 0.42f, 0.30f, 1}, 0.4f); });
-    a.defineMaterial("dishes-water", [] {
-        Material m = lit("dishes-water", {0.55f, 0.80f, 1.0f, 0.55f}, 0.9f);
-        m.blend = BlendMode::Transparent;
-        return m;
-    });
-    a.defineMaterial("dishes-film", [] {
-        Material m = lit("dishes-film", {0.80f, 0.92f, 1.0f, 0.35f}, 0.6f);
-        m.blend = BlendMode::Transparent;
-        return m;
-    });
-    a.defineTextureSprite("dishes-selected", [] { return ringPicture(140, 10.0f, Color{1.0f, 0.78f, 0.20f, 1}); }, 100.0f);
-    a.defineTextureSprite("dishes-reward", [] {
-        Texture t(512, 512, Color32{0, 0, 0, 0});
-        paintGlow(t, {256, 256}, 250, Color{0.7f, 0.95f, 1.0f, 0.7f});
-        paintOutline(t, starOutline(4, 0.3f), {126, 126, 260, 260}, Fill::linear(Color::white(), Color{0.6f, 0.9f, 1.0f, 1}));
-        t.apply();
-        return t;
-    }, 100.0f);
-    a.defineSound("dishes-scrub", [] {
-        ScrapeParams scrub;
-        scrub.pitch = 900.0f;
-        scrub.length = 0.5f;
-        scrub.brightness = 0.3f;
-        scrub.roughness = 45.0f;
-        scrub.peak = 0.4f;
-        scrub.seed = 40;
-        return synthScrape(scrub, "dishes-scrub");
-    });
-    a.defineSound("dishes-water", [] {
-        HumParams water;
-        water.pitch = 90.0f;
-        water.length = 1.0f;
-        water.brightness = 0.2f;
-        water.noise = 0.85f;
-        water.flutter = 11.0f;
-        water.peak = 0.35f;
-        water.seed = 40;
-        return synthHum(water, "dishes-water");
-    });
-    a.defineSound("dishes-clean", [] {
-        ChimeParams chime;
-        chime.pitch = 1318.5f;
-        chime.length = 1.6f;
-        chime.seed = 40;
-        return synthChime(chime, "dishes-clean");
-    });
-    a.defineSound("dishes-squeak", [] {
-        TickParams squeak;
-        squeak.pitch = 2400.0f;
-        squeak.length = 0.09f;
-        squeak.seed = 40;
-        return synthTick(squeak, "dishes-squeak");
+    defineOnce("dishes", [](Assets& a) {
+        for (int i = 0; i < kDishBodies; ++i) {
+            const std::string name = "dishes-body-" + std::to_string(i);
+            a.defineMaterial(name, [name, i] { return litMaterial(name, kBodies[static_cast<std::size_t>(i)], 0.6f); });
+        }
+        for (int i = 0; i < kDishDesigns; ++i) {
+            const std::string name = "dishes-design-" + std::to_string(i);
+            a.defineTexture(name, [i] { return designPicture(kDesigns[static_cast<std::size_t>(i)]); });
+            defineUnlitMaterial(a, name, name);
+            a.defineTextureSprite("dishes-button-" + std::to_string(i), [i] { return buttonPicture(i); }, 100.0f);
+        }
+        a.defineMesh("dishes-ring", [] { return torusMesh(0.62f, 0.035f); });
+        a.defineTexture("dishes-dirt", [] { return dirtPicture(); });
+        a.defineTexture("dishes-crumbs", [] { return crumbPicture(); });
+        a.defineTexture("dishes-tiles", [] { return tilesPicture(); });
+        a.defineTexture("dishes-suds", [] { return ringPicture(64, 6.0f, Color{1, 1, 1, 0.9f}); });
+        defineUnlitMaterial(a, "dishes-dirt", "dishes-dirt");
+        defineUnlitMaterial(a, "dishes-crumbs", "dishes-crumbs");
+        defineUnlitMaterial(a, "dishes-foam", "dishes-suds");
+        a.defineMaterial("dishes-counter", [] {
+            Material m = litMaterial("dishes-counter", Color::white(), 0.2f, "dishes-tiles");
+            m.textureScale = {14, 14};
+            return m;
+        });
+        a.defineMaterial("dishes-basin", [] { return litMaterial("dishes-basin", {0.62f, 0.66f, 0.72f, 1}, 0.7f); });
+        a.defineMaterial("dishes-steel", [] { return litMaterial("dishes-steel", {0.80f, 0.83f, 0.88f, 1}, 0.9f); });
+        a.defineMaterial("dishes-sponge", [] { return litMaterial("dishes-sponge", {1.0f, 0.84f, 0.22f, 1}, 0.1f); });
+        a.defineMaterial("dishes-scrub", [] { return litMaterial("dishes-scrub", {0.22f, 0.62f, 0.32f, 1}, 0.1f); });
+        a.defineMaterial("dishes-arrow", [] { return litMaterial("dishes-arrow", {1.0f, 0.42f, 0.30f, 1}, 0.4f); });
+        a.defineMaterial("dishes-water", [] { return transparentLit("dishes-water", {0.55f, 0.80f, 1.0f, 0.55f}, 0.9f); });
+        a.defineMaterial("dishes-film", [] { return transparentLit("dishes-film", {0.80f, 0.92f, 1.0f, 0.35f}, 0.6f); });
+        a.defineTextureSprite("dishes-selected", [] { return ringPicture(140, 10.0f, Color{1.0f, 0.78f, 0.20f, 1}); }, 100.0f);
+        a.defineTextureSprite("dishes-reward", [] {
+            Texture t(512, 512, Color32{0, 0, 0, 0});
+            paintGlow(t, {256, 256}, 250, Color{0.7f, 0.95f, 1.0f, 0.7f});
+            paintOutline(t, starOutline(4, 0.3f), {126, 126, 260, 260}, Fill::linear(Color::white(), Color{0.6f, 0.9f, 1.0f, 1}));
+            t.apply();
+            return t;
+        }, 100.0f);
+        defineSound(a, "dishes-scrub",
+                    ScrapeParams{.pitch = 900.0f, .length = 0.5f, .brightness = 0.3f, .roughness = 45.0f, .peak = 0.4f, .seed = 40});
+        defineSound(a, "dishes-water", HumParams{.pitch = 90.0f, .length = 1.0f, .brightness = 0.2f, .noise = 0.85f,
+                                                 .flutter = 11.0f, .peak = 0.35f, .seed = 40});
+        defineSound(a, "dishes-clean", ChimeParams{.pitch = 1318.5f, .length = 1.6f, .seed = 40});
     });
 }
 

@@ -4,9 +4,10 @@
 //   materials  dishes-body-0..4 (dish colours), dishes-design-0..9 (printed
 //              designs), dishes-dirt, dishes-crumbs, dishes-foam, dishes-water,
 //              dishes-counter, dishes-basin, dishes-steel, dishes-sponge,
-//              dishes-scrub, dishes-suds, dishes-arrow
+//              dishes-scrub, dishes-arrow, dishes-film
+//   meshes     dishes-ring (the thin ring round the resting sponge)
 //   sprites    dishes-button-0..9 (a dish seen from above), dishes-selected, dishes-reward
-//   sounds     dishes-scrub (loop), dishes-water (loop), dishes-clean, dishes-squeak
+//   sounds     dishes-scrub (loop), dishes-water (loop), dishes-clean
 #include "engine/math/color.h"
 
 namespace tb {

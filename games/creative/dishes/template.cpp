@@ -3,7 +3,10 @@
 #include <string>
 
 #include "common/drag/object_drag_handler_3d.h"
+#include "common/buttons/item_buttons.h"
 #include "common/effects/bursts.h"
+#include "common/kit/sounds.h"
+#include "common/kit/win_panel.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -29,15 +32,12 @@
 namespace tb {
 namespace {
 
-constexpr Vec3 kCameraAt{0.0f, 6.3f, -4.1f};
-constexpr Vec3 kLookAt{0.0f, 0.0f, -0.75f};
+constexpr Vec3 kCameraAt{0.0f, 6.9f, -4.3f};
+constexpr Vec3 kLookAt{0.0f, 0.0f, -0.2f};
 constexpr float kDishRadius = 1.3f;
 constexpr float kDishTop = 0.5f;
 constexpr Vec3 kSpongeRest{0.0f, ObjectDragHandler3D::kScrubHeight, -2.05f};
 constexpr int kDirtPerEffect = DishWashManager::kFullDirt / 2;
-constexpr float kButtonSize = 130.0f;
-constexpr float kButtonGap = 20.0f;
-constexpr int kButtonsPerRow = 5;
 
 MeshRenderer& solid(SceneObject& parent, const std::string& name, const std::string& mesh, Vec3 at, Vec3 scale,
                     const std::string& material) {
@@ -100,7 +100,7 @@ std::shared_ptr<AnimatorController> leverTurn() {
 // A ring round the resting sponge that swells and shrinks: take me.
 std::shared_ptr<AnimatorController> hintPulse() {
     auto clip = std::make_shared<AnimationClip>("Pulse", WrapMode::Loop);
-    clip->addScaleTrack("", {{0.0f, {1.2f, 0.3f, 1.2f}}, {0.5f, {1.5f, 0.3f, 1.5f}}, {1.0f, {1.2f, 0.3f, 1.2f}}},
+    clip->addScaleTrack("", {{0.0f, {1.0f, 0.5f, 1.0f}}, {0.5f, {1.15f, 0.5f, 1.15f}}, {1.0f, {1.0f, 0.5f, 1.0f}}},
                         TangentMode::Smooth);
     return singleClip(clip);
 }
@@ -159,9 +159,7 @@ void addTap(SceneObject& root, DishWashManager& game) {
     splash.gravityModifier = 0.6f;
     splash.simulationSpace = SimulationSpace::World;
     splash.sharedMaterial = assets().material("effects-bit");
-    AudioSource& running = water.add<AudioSource>(assets().sound("dishes-water"));
-    running.loop = true;
-    running.playOnAwake = true;
+    addSound(water, "dishes-water", {.volume = 0.8f, .loop = true, .playOnAwake = true});
     water.add<pipe>();
     water.add<Animator>(pour());
     water.setActive(false);
@@ -260,7 +258,7 @@ SceneObject& addSponge(SceneObject& root, DishWashManager& game, Camera& camera,
     SceneObject& arrow = root.addChild("Hint Arrow");
     arrow.transform().setLocalPosition(kSpongeRest);
     SceneObject& ring = arrow.addChild("Ring");
-    ring.add<MeshRenderer>(assets().mesh("torus"), assets().material("dishes-arrow")).castShadows = false;
+    ring.add<MeshRenderer>(assets().mesh("dishes-ring"), assets().material("dishes-arrow")).castShadows = false;
     handler.anim = ring.add<Animator>(hintPulse());
     handler.cube = &arrow;
 
@@ -275,9 +273,7 @@ SceneObject& addSponge(SceneObject& root, DishWashManager& game, Camera& camera,
     SpongeScrubber& scrubber = sponge.add<SpongeScrubber>();
     scrubber.dirt = {game.myParticleSys1, game.myParticleSys2};
     scrubber.foam = {foam, suds};
-    AudioSource& scrub = sponge.add<AudioSource>(assets().sound("dishes-scrub"));
-    scrub.loop = true;
-    scrubber.scrubSound = scrub;
+    scrubber.scrubSound = addSound(sponge, "dishes-scrub", {.loop = true});
     game.Spong = &sponge;
     return sponge;
 }
@@ -287,43 +283,34 @@ Text& addInterface(SceneObject& root, DishWashManager& game) {
     canvasObject.add<Canvas>().sortingOrder = 10;
 
     SceneObject& plate = canvasObject.addChild("CleanPlate");
-    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -110.0f}, {300.0f, 120.0f});
+    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -265.0f}, {300.0f, 120.0f});
     ui::roundedImage(plate, Color{1, 1, 1, 0.9f}).raycastTarget = false;
     game.Cleaningtext = ui::label(plate, "Cleaningtext", "0%", 72, Color{0.16f, 0.42f, 0.66f, 1}, TextAnchor::MiddleCenter, true);
 
     SceneObject& hint = canvasObject.addChild("spongtxt");
-    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {720.0f, 100.0f});
+    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -400.0f}, {720.0f, 100.0f});
     ui::roundedImage(hint, Color{0.10f, 0.26f, 0.40f, 0.85f}).raycastTarget = false;
     Text& hintText = ui::label(hint, "Text", "Scrub with the sponge!", 50, Color::white(), TextAnchor::MiddleCenter, true);
     hintText.raycastTarget = false;
 
-    SceneObject& buttons = canvasObject.addChild("Dishes");
-    const float rowWidth = kButtonsPerRow * kButtonSize + (kButtonsPerRow - 1) * kButtonGap;
-    ui::place(buttons, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 215.0f}, {rowWidth, 2 * kButtonSize + kButtonGap});
-    for (int i = 0; i < DishWashManager::kDishes; ++i) {
-        const int row = i / kButtonsPerRow, column = i % kButtonsPerRow;
-        SceneObject& button = buttons.addChild("Dish " + std::to_string(i + 1));
-        ui::place(button, {0.0f, 1.0f}, {0.0f, 1.0f},
-                  {kButtonSize * 0.5f + column * (kButtonSize + kButtonGap), -kButtonSize * 0.5f - row * (kButtonSize + kButtonGap)},
-                  {kButtonSize, kButtonSize});
-        Button& press = button.add<Button>();
-        press.targetGraphic = ui::assetImage(button, "dishes-button-" + std::to_string(i));
-        press.onClick.addBinding(game, "palatesbutton", i);
-        SceneObject& highlight = ui::fill(button, "Selected");
-        highlight.get<RectTransform>()->sizeDelta = {14.0f, 14.0f};
-        ui::assetImage(highlight, "dishes-selected").raycastTarget = false;
-        highlight.setActive(i == 0);
-        game.selected.push_back(&highlight);
-    }
+    ItemButtons dishes;
+    dishes.count = DishWashManager::kDishes;
+    dishes.perRow = 5;
+    dishes.size = {130.0f, 130.0f};
+    dishes.gap = 20.0f;
+    dishes.bottom = 215.0f;
+    dishes.name = "Dish";
+    dishes.picture = [](int i) { return "dishes-button-" + std::to_string(i); };
+    dishes.highlight = "dishes-selected";
+    addItemButtons(canvasObject, "Dishes", game, "palatesbutton", dishes, &game.selected);
 
-    SceneObject& reward = canvasObject.addChild("Reward");
-    ui::place(reward, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {260.0f, 260.0f});
-    ui::assetImage(reward, "dishes-reward").raycastTarget = false;
-    SceneObject& praise = reward.addChild("Plate");
-    ui::place(praise, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -20.0f}, {680.0f, 110.0f});
-    ui::roundedImage(praise, Color{0.10f, 0.36f, 0.58f, 0.9f}).raycastTarget = false;
-    ui::label(praise, "Praise", "Sparkling clean!", 58, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
-    game.img = &reward;
+    WinPanelLook reward;
+    reward.title = "Sparkling clean!";
+    reward.badge = "dishes-reward";
+    reward.position = {0.0f, 420.0f};
+    reward.titleColor = Color::white();
+    reward.titlePlate = Color{0.10f, 0.36f, 0.58f, 0.9f};
+    game.img = &addWinPanel(canvasObject, "Reward", reward);
     return hintText;
 }
 
@@ -335,7 +322,7 @@ Template dishWashingTemplate(std::string name) {
         defineEffectAssets();
         Camera& camera = addCameraAndLight(root);
         DishWashManager& game = root.add<DishWashManager>();
-        game.cleanSound = root.add<AudioSource>(assets().sound("dishes-clean"));
+        game.cleanSound = addSound(root, "dishes-clean");
         for (int i = 0; i < kDishBodies; ++i) game.PlateMaterials.push_back(assets().material("dishes-body-" + std::to_string(i)));
         for (int i = 0; i < kDishDesigns; ++i) game.DesignMaterials.push_back(assets().material("dishes-design-" + std::to_string(i)));
         addSink(root, game);

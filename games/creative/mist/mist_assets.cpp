@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -147,54 +149,23 @@ Texture restartPicture() {
     return picture;
 }
 
-Material particleMaterial(const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = texture;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(texture);
-    return m;
-}
-
 }  // namespace
 
 void defineMistAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineTextureSprite("mist-moist", [] { return mistPicture(); }, kMistPixelsPerUnit);
-    for (int i = 0; i < kMistPictureCount; ++i)
-        a.defineTextureSprite("mist-picture-" + std::to_string(i), [i] { return sceneryPicture(kScenery[static_cast<std::size_t>(i)]); },
-                              kMistPixelsPerUnit);
-    a.defineTextureSprite("mist-window", [] { return windowPicture(); }, kMistPixelsPerUnit);
-    a.defineTextureSprite("mist-selected", [] { return selectedPicture(); }, 100.0f);
-    a.defineTextureSprite("mist-reward", [] { return rewardPicture(); }, 100.0f);
-    a.defineTextureSprite("mist-restart", [] { return restartPicture(); }, 100.0f);
-    a.defineTexture("mist-drop", [] {
-        Texture t = circlePicture(48, Fill::radial(Color{1, 1, 1, 0.95f}, Color{0.75f, 0.88f, 1.0f, 0.5f}));
-        return t;
-    });
-    a.defineMaterial("mist-drop", [] { return particleMaterial("mist-drop", BlendMode::Transparent); });
-    a.defineMaterial("mist-sparkle", [] { return particleMaterial("glow", BlendMode::Additive); });
-    a.defineMaterial("mist-confetti", [] { return particleMaterial("rounded-rect", BlendMode::Transparent); });
-    a.defineSound("mist-wipe", [] {
-        ScrapeParams squeak;
-        squeak.pitch = 1500.0f;
-        squeak.length = 0.6f;
-        squeak.brightness = 0.35f;
-        squeak.roughness = 34.0f;
-        squeak.peak = 0.35f;
-        squeak.seed = 16;
-        return synthScrape(squeak, "mist-wipe");
-    });
-    a.defineSound("mist-clear", [] {
-        ChimeParams chime;
-        chime.pitch = 1046.5f;
-        chime.length = 1.6f;
-        chime.peak = 0.55f;
-        chime.seed = 16;
-        return synthChime(chime, "mist-clear");
+    defineOnce("mist", [](Assets& a) {
+        a.defineTextureSprite("mist-moist", [] { return mistPicture(); }, kMistPixelsPerUnit);
+        for (int i = 0; i < kMistPictureCount; ++i)
+            a.defineTextureSprite("mist-picture-" + std::to_string(i),
+                                  [i] { return sceneryPicture(kScenery[static_cast<std::size_t>(i)]); }, kMistPixelsPerUnit);
+        a.defineTextureSprite("mist-window", [] { return windowPicture(); }, kMistPixelsPerUnit);
+        a.defineTextureSprite("mist-selected", [] { return selectedPicture(); }, 100.0f);
+        a.defineTextureSprite("mist-reward", [] { return rewardPicture(); }, 100.0f);
+        a.defineTextureSprite("mist-restart", [] { return restartPicture(); }, 100.0f);
+        a.defineTexture("mist-drop", [] { return circlePicture(48, Fill::radial(Color{1, 1, 1, 0.95f}, Color{0.75f, 0.88f, 1.0f, 0.5f})); });
+        defineUnlitMaterial(a, "mist-drop", "mist-drop");
+        defineSound(a, "mist-wipe",
+                    ScrapeParams{.pitch = 1500.0f, .length = 0.6f, .brightness = 0.35f, .roughness = 34.0f, .peak = 0.35f, .seed = 16});
+        defineSound(a, "mist-clear", ChimeParams{.pitch = 1046.5f, .length = 1.6f, .peak = 0.55f, .seed = 16});
     });
 }
 

@@ -4,7 +4,7 @@
 //   sprites    mist-moist (the misted pane, 5.2 x 7.2 units), mist-picture-0..9
 //              (the pictures behind it, same size), mist-window (the frame
 //              around the pane), mist-selected, mist-reward, mist-restart
-//   materials  mist-drop, mist-sparkle, mist-confetti (particles)
+//   materials  mist-drop (the droplets a wipe sheds)
 //   sounds     mist-wipe (a looping squeak of a finger on wet glass), mist-clear
 #include "engine/math/color.h"
 #include "engine/math/vec.h"

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "common/buttons/item_buttons.h"
 #include "common/effects/bursts.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -21,12 +25,10 @@
 namespace tb {
 namespace {
 
-constexpr float kPaneY = 0.9f;
-constexpr Vec2 kView{6.0f, 11.6f};
+constexpr float kPaneY = 0.55f;
+constexpr Vec2 kView{6.0f, 13.4f};
 constexpr float kThumbWidth = 128.0f;
 constexpr float kThumbHeight = kThumbWidth * kMistPixelsHigh / kMistPixelsWide;
-constexpr float kThumbGap = 22.0f;
-constexpr int kThumbsPerRow = 5;
 
 SpriteRenderer& addPicture(SceneObject& root) {
     SceneObject& object = root.addChild("Picture");
@@ -63,7 +65,7 @@ ParticleSystem& addDrops(SceneObject& parent) {
 SceneObject& addEffects(SceneObject& root) {
     SceneObject& effects = root.addChild("Effects");
     effects.transform().setLocalPosition({0.0f, kPaneY + 3.5f, -1.0f});
-    addConfetti(effects, "Confetti", 5.0f);
+    addConfettiBurst(effects, "Confetti", ConfettiLook{.width = 3.0f});
     SceneObject& glints = effects.addChild("Glints Place");
     glints.transform().setLocalPosition({0.0f, -3.5f, 0.0f});
     addGlints(glints, "Glints", 2.4f, 24);
@@ -76,40 +78,31 @@ void addInterface(SceneObject& root, RemoveMoist& game) {
     canvasObject.add<Canvas>().sortingOrder = 10;
 
     SceneObject& restart = canvasObject.addChild("Restart");
-    ui::place(restart, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -110.0f}, {130.0f, 130.0f});
+    ui::place(restart, {1.0f, 1.0f}, {1.0f, 1.0f}, {-95.0f, -265.0f}, {130.0f, 130.0f});
     Button& again = restart.add<Button>();
     again.targetGraphic = ui::assetImage(restart, "mist-restart");
     again.onClick.addBinding(game, "RestartFunctionBtn");
     game.restrtbtn = &restart;
 
-    SceneObject& pictures = canvasObject.addChild("Pictures");
-    const float rowWidth = kThumbsPerRow * kThumbWidth + (kThumbsPerRow - 1) * kThumbGap;
-    ui::place(pictures, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 250.0f}, {rowWidth, 2 * kThumbHeight + kThumbGap});
-    for (int i = 0; i < kMistPictureCount; ++i) {
-        const int row = i / kThumbsPerRow, column = i % kThumbsPerRow;
-        SceneObject& button = pictures.addChild("Picture " + std::to_string(i + 1));
-        ui::place(button, {0.0f, 1.0f}, {0.0f, 1.0f},
-                  {kThumbWidth * 0.5f + column * (kThumbWidth + kThumbGap), -kThumbHeight * 0.5f - row * (kThumbHeight + kThumbGap)},
-                  {kThumbWidth, kThumbHeight});
-        Image& face = ui::assetImage(button, "mist-picture-" + std::to_string(i));
-        SceneObject& highlight = ui::fill(button, "Selected");
-        highlight.get<RectTransform>()->sizeDelta = {16.0f, 16.0f};
-        ui::assetImage(highlight, "mist-selected").raycastTarget = false;
-        highlight.setActive(i == 0);
-        game.selected.push_back(&highlight);
-        Button& press = button.add<Button>();
-        press.targetGraphic = face;
-        press.onClick.addBinding(game, "framesbutton", i);
-    }
+    ItemButtons pictures;
+    pictures.count = kMistPictureCount;
+    pictures.perRow = 5;
+    pictures.size = {kThumbWidth, kThumbHeight};
+    pictures.gap = 22.0f;
+    pictures.bottom = 250.0f;
+    pictures.name = "Picture";
+    pictures.picture = [](int i) { return "mist-picture-" + std::to_string(i); };
+    pictures.highlight = "mist-selected";
+    pictures.highlightMargin = 16.0f;
+    addItemButtons(canvasObject, "Pictures", game, "framesbutton", pictures, &game.selected);
 
-    SceneObject& reward = canvasObject.addChild("Reward");
-    ui::place(reward, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 200.0f}, {460.0f, 460.0f});
-    ui::assetImage(reward, "mist-reward").raycastTarget = false;
-    SceneObject& plate = reward.addChild("Plate");
-    ui::place(plate, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -40.0f}, {640.0f, 130.0f});
-    ui::roundedImage(plate, Color{0.14f, 0.22f, 0.42f, 0.88f}).raycastTarget = false;
-    ui::label(plate, "Praise", "Crystal clear!", 72, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
-    game.img = &reward;
+    WinPanelLook reward;
+    reward.title = "Crystal clear!";
+    reward.badge = "mist-reward";
+    reward.position = {0.0f, 260.0f};
+    reward.titleColor = Color::white();
+    reward.titlePlate = Color{0.14f, 0.22f, 0.42f, 0.88f};
+    game.img = &addWinPanel(canvasObject, "Reward", reward);
 }
 
 }  // namespace
@@ -133,13 +126,10 @@ Template mistRemovalTemplate(std::string name) {
         game.frame = addPicture(root);
         for (int i = 0; i < kMistPictureCount; ++i) game.frames.push_back(assets().sprite("mist-picture-" + std::to_string(i)));
 
-        SceneObject& wiping = pane.addChild("WipeSound");
-        AudioSource& squeak = wiping.add<AudioSource>(assets().sound("mist-wipe"));
-        squeak.loop = true;
-        squeak.playOnAwake = true;
-        wiping.setActive(false);
+        AudioSource& squeak = addSoundChild(pane, "WipeSound", "mist-wipe", {.loop = true, .playOnAwake = true});
+        squeak.object().setActive(false);
         game.sound = squeak;
-        game.clearSound = pane.add<AudioSource>(assets().sound("mist-clear"));
+        game.clearSound = addSound(pane, "mist-clear");
         game.drops = addDrops(pane);
         game.effects = &addEffects(root);
         addInterface(root, game);

@@ -2,20 +2,14 @@
 
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 
 namespace tb {
 namespace {
-
-Material lit(const std::string& name, Color color, float specular) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    return m;
-}
 
 Texture buttonPicture(const SoapStyle& style, int soap) {
     Texture picture(128, 128, Color32{0, 0, 0, 0});
@@ -76,14 +70,11 @@ const SoapStyle& soapCubesStyle() {
 }
 
 void defineSoapAssets(const SoapStyle& style) {
-    Assets& a = assets();
-    static bool shared = false;
-    if (!shared) {
-        shared = true;
-        a.defineMaterial("soap-steel", [] { return lit("soap-steel", {0.82f, 0.85f, 0.90f, 1}, 0.95f); });
-        a.defineMaterial("soap-wood", [] { return lit("soap-wood", {0.62f, 0.40f, 0.24f, 1}, 0.2f); });
-        a.defineMaterial("soap-tray", [] { return lit("soap-tray", {0.96f, 0.96f, 0.98f, 1}, 0.5f); });
-        a.defineMaterial("soap-table", [] { return lit("soap-table", {0.86f, 0.72f, 0.56f, 1}, 0.1f); });
+    defineOnce("soap", [](Assets& a) {
+        a.defineMaterial("soap-steel", [] { return litMaterial("soap-steel", {0.82f, 0.85f, 0.90f, 1}, 0.95f); });
+        a.defineMaterial("soap-wood", [] { return litMaterial("soap-wood", {0.62f, 0.40f, 0.24f, 1}, 0.2f); });
+        a.defineMaterial("soap-tray", [] { return litMaterial("soap-tray", {0.96f, 0.96f, 0.98f, 1}, 0.5f); });
+        a.defineMaterial("soap-table", [] { return litMaterial("soap-table", {0.86f, 0.72f, 0.56f, 1}, 0.1f); });
         a.defineTextureSprite("soap-selected", [] {
             Texture t(160, 160, Color32{0, 0, 0, 0});
             paintRoundedRectBorder(t, {2, 2, 156, 156}, 30.0f, 10.0f, Color{1.0f, 0.62f, 0.30f, 1});
@@ -99,37 +90,21 @@ void defineSoapAssets(const SoapStyle& style) {
             t.apply();
             return t;
         }, 100.0f);
-        a.defineSound("soap-cut", [] {
-            ScrapeParams cut;
-            cut.pitch = 1700.0f;
-            cut.length = 0.2f;
-            cut.brightness = 0.4f;
-            cut.roughness = 95.0f;
-            cut.peak = 0.45f;
-            cut.seed = 30;
-            return synthScrape(cut, "soap-cut");
-        });
-        a.defineSound("soap-done", [] {
-            ChimeParams chime;
-            chime.pitch = 987.8f;
-            chime.length = 1.5f;
-            chime.seed = 30;
-            return synthChime(chime, "soap-done");
-        });
-    }
-    static bool definedBars = false, definedCubes = false;
-    bool& defined = style.name == "bars" ? definedBars : definedCubes;
-    if (defined) return;
-    defined = true;
-    for (int soap = 0; soap < kSoapCount; ++soap) {
-        for (int layer = 0; layer < kSoapLayerCount; ++layer) {
-            const std::string name = "soap-" + style.name + "-" + std::to_string(soap) + "-" + std::to_string(layer);
-            const Color color = style.layers[static_cast<std::size_t>(soap)][static_cast<std::size_t>(layer)];
-            a.defineMaterial(name, [name, color] { return lit(name, color, 0.45f); });
+        defineSound(a, "soap-cut",
+                    ScrapeParams{.pitch = 1700.0f, .length = 0.2f, .brightness = 0.4f, .roughness = 95.0f, .peak = 0.45f, .seed = 30});
+        defineSound(a, "soap-done", ChimeParams{.pitch = 987.8f, .length = 1.5f, .seed = 30});
+    });
+    defineOnce("soap-" + style.name, [&style](Assets& a) {
+        for (int soap = 0; soap < kSoapCount; ++soap) {
+            for (int layer = 0; layer < kSoapLayerCount; ++layer) {
+                const std::string name = "soap-" + style.name + "-" + std::to_string(soap) + "-" + std::to_string(layer);
+                const Color color = style.layers[static_cast<std::size_t>(soap)][static_cast<std::size_t>(layer)];
+                a.defineMaterial(name, [name, color] { return litMaterial(name, color, 0.45f); });
+            }
+            a.defineTextureSprite("soap-" + style.name + "-button-" + std::to_string(soap),
+                                  [&style, soap] { return buttonPicture(style, soap); }, 100.0f);
         }
-        a.defineTextureSprite("soap-" + style.name + "-button-" + std::to_string(soap),
-                              [&style, soap] { return buttonPicture(style, soap); }, 100.0f);
-    }
+    });
 }
 
 }  // namespace tb

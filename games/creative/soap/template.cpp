@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "common/buttons/item_buttons.h"
 #include "common/effects/bursts.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -34,8 +38,6 @@ constexpr Vec3 kSoapCentre{move::kHomeX, 0.0f, 4.45f};
 constexpr float kKnifeHeight = kTrayTop + (kSoapLayerCount - 0.5f) * kLayerHeight;  // the top layer's middle
 constexpr Vec3 kCameraAt{move::kHomeX, 4.5f, 0.0f};
 constexpr Vec3 kLookAt{move::kHomeX, -0.2f, 5.3f};
-constexpr float kButtonSize = 140.0f;
-constexpr float kButtonGap = 24.0f;
 
 const SoapStyle& styleNamed(const std::string& name) { return name == "cubes" ? soapCubesStyle() : soapBarsStyle(); }
 
@@ -90,7 +92,7 @@ SceneObject& addKnife(SceneObject& root, const SoapStyle& style, manager& game) 
     grip.object().transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
 
     destroysoap& counter = knife.add<destroysoap>();
-    counter.cutSound = knife.add<AudioSource>(assets().sound("soap-cut"));
+    counter.cutSound = addSound(knife, "soap-cut");
     SceneObject& bitsObject = root.addChild("Shavings");
     ParticleSystem& bits = bitsObject.add<ParticleSystem>();
     bits.looping = false;
@@ -121,41 +123,35 @@ void addInterface(SceneObject& root, const SoapStyle& style, manager& game) {
     canvasObject.add<Canvas>().sortingOrder = 10;
 
     SceneObject& plate = canvasObject.addChild("CounterPlate");
-    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -110.0f}, {240.0f, 110.0f});
+    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -265.0f}, {240.0f, 110.0f});
     ui::roundedImage(plate, Color{1, 1, 1, 0.9f}).raycastTarget = false;
     game.countertext = ui::label(plate, "Counter", "0", 68, Color{0.62f, 0.30f, 0.48f, 1}, TextAnchor::MiddleCenter, true);
 
     SceneObject& hint = canvasObject.addChild("Hint");
-    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {760.0f, 100.0f});
+    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -395.0f}, {760.0f, 100.0f});
     ui::roundedImage(hint, Color{0.30f, 0.16f, 0.30f, 0.8f}).raycastTarget = false;
     ui::label(hint, "Text", "Slide up to push the knife", 46, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
     game.hint = &hint;
 
-    SceneObject& buttons = canvasObject.addChild("Soaps");
-    const float rowWidth = kSoapCount * kButtonSize + (kSoapCount - 1) * kButtonGap;
-    ui::place(buttons, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, {rowWidth, kButtonSize});
-    for (int i = 0; i < kSoapCount; ++i) {
-        SceneObject& button = buttons.addChild("Soap " + std::to_string(i + 1));
-        ui::place(button, {0.0f, 0.5f}, {0.0f, 0.5f}, {kButtonSize * 0.5f + i * (kButtonSize + kButtonGap), 0.0f},
-                  {kButtonSize, kButtonSize});
-        Button& press = button.add<Button>();
-        press.targetGraphic = ui::assetImage(button, "soap-" + style.name + "-button-" + std::to_string(i));
-        press.onClick.addBinding(game, "selectionbutton", i);
-        SceneObject& highlight = ui::fill(button, "Selected");
-        highlight.get<RectTransform>()->sizeDelta = {20.0f, 20.0f};
-        ui::assetImage(highlight, "soap-selected").raycastTarget = false;
-        highlight.setActive(i == 0);
-        game.selected.push_back(&highlight);
-    }
+    ItemButtons soaps;
+    soaps.count = kSoapCount;
+    soaps.perRow = kSoapCount;
+    soaps.size = {140.0f, 140.0f};
+    soaps.gap = 24.0f;
+    soaps.bottom = 150.0f;
+    soaps.name = "Soap";
+    soaps.picture = [&style](int i) { return "soap-" + style.name + "-button-" + std::to_string(i); };
+    soaps.highlight = "soap-selected";
+    soaps.highlightMargin = 20.0f;
+    addItemButtons(canvasObject, "Soaps", game, "selectionbutton", soaps, &game.selected);
 
-    SceneObject& reward = canvasObject.addChild("Reward");
-    ui::place(reward, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -420.0f}, {300.0f, 300.0f});
-    ui::assetImage(reward, "soap-reward").raycastTarget = false;
-    SceneObject& praise = reward.addChild("Plate");
-    ui::place(praise, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -20.0f}, {560.0f, 110.0f});
-    ui::roundedImage(praise, Color{0.62f, 0.30f, 0.48f, 0.92f}).raycastTarget = false;
-    ui::label(praise, "Praise", "So smooth!", 64, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
-    game.img = &reward;
+    WinPanelLook reward;
+    reward.title = "So smooth!";
+    reward.badge = "soap-reward";
+    reward.position = {0.0f, 380.0f};
+    reward.titleColor = Color::white();
+    reward.titlePlate = Color{0.62f, 0.30f, 0.48f, 0.92f};
+    game.img = &addWinPanel(canvasObject, "Reward", reward);
 }
 
 Template soapGame(std::string name, const SoapStyle& style) {
@@ -172,12 +168,12 @@ Template soapGame(std::string name, const SoapStyle& style) {
         addKnife(root, style, game);
         SceneObject& celebration = root.addChild("Celebration");
         celebration.transform().setLocalPosition({kSoapCentre.x, 2.2f, kSoapCentre.z - 0.6f});
-        ParticleSystem& confetti = addConfetti(celebration, "Confetti", 3.0f);
+        ParticleSystem& confetti = addConfettiBurst(celebration, "Confetti", ConfettiLook{.width = 1.6f});
         confetti.startSize = {0.05f, 0.1f};
         confetti.startSpeed = {0.3f, 1.2f};
         celebration.setActive(false);
         game.celebration = &celebration;
-        game.doneSound = root.add<AudioSource>(assets().sound("soap-done"));
+        game.doneSound = addSound(root, "soap-done");
         addInterface(root, style, game);
     });
 }
