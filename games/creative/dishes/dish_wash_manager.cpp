@@ -7,6 +7,7 @@
 #include "common/host/game_host.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
 
 namespace tb {
 namespace {
@@ -46,6 +47,7 @@ void DishWashManager::reflect(Reflection<DishWashManager>& r) {
     r.field("plan", &M::plan);
     r.field("cleanSound", &M::cleanSound);
     r.property<M, int>("dirtLeft", &M::dirtLeft);
+    r.field("view", &M::view);
     r.method("palatesbutton", &M::palatesbutton);
     r.method("ChangePlatebybutton", &M::ChangePlatebybutton);
     r.method("ChangePlate", &M::ChangePlate);
@@ -65,6 +67,7 @@ void DishWashManager::onDestroy() {
 
 void DishWashManager::start() {
     instance = this;
+    Camera::fitMainCameraAngles(scene(), view);
     setActive(plan, false);
     setActive(img, false);
     platecounter = Designcounter = palatenum = 0;

@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_codec.h"
+#include "engine/math/vec.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -52,6 +53,8 @@ public:
     Handle<SceneObject> img;
     Handle<SceneObject> plan;
     Handle<AudioSource> cleanSound;  // the chime of a clean dish
+
+    Vec2 view{30.0f, 50.0f};  // degrees the camera keeps in view across and up and down
 
     static void reflect(Reflection<DishWashManager>& r);
 

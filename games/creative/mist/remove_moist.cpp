@@ -29,6 +29,12 @@ void RemoveMoist::reflect(Reflection<RemoveMoist>& r) {
     r.property<R, std::array<int, 2>>("m_Texture", [](const R& m) {
         return m.m_Texture ? std::array<int, 2>{m.m_Texture->width(), m.m_Texture->height()} : std::array<int, 2>{0, 0};
     });
+    r.property<R, std::vector<Color>>("m_Colors", [](const R& m) {
+        std::vector<Color> colors;
+        if (m.m_Texture)
+            for (const Color32& c : m.m_Texture->pixels()) colors.push_back(toColor(c));
+        return colors;
+    });
     r.property<R, Vec2>("hit", [](const R& m) { return m.hit.point; });
     r.field("spriteRend", &R::spriteRend);
     r.property<R, Color>("zeroAlpha", [](const R& m) { return toColor(m.zeroAlpha); },

@@ -8,7 +8,8 @@
 //
 // The working mist is a pixel canvas made from the sprite `Moist`; its
 // visible pixels are counted as they change, so the completion test costs
-// nothing per frame and each frame uploads only the rectangle it wiped.
+// nothing per frame and each frame uploads only the rectangle it wiped. The
+// working pixels are the canvas's own; `m_Colors` reads them back.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -5,6 +5,7 @@
 #include "common/host/game_host.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
 
 namespace tb {
 namespace {
@@ -35,6 +36,7 @@ void manager::reflect(Reflection<manager>& r) {
     r.field("celebration", &M::celebration);
     r.field("doneSound", &M::doneSound);
     r.field("hint", &M::hint);
+    r.field("view", &M::view);
     r.method("selectionbutton", &M::selectionbutton);
     r.method("startroutine", &M::startroutine);
     r.method("dsftn", &M::dsftn);
@@ -50,6 +52,7 @@ void manager::onDestroy() {
 
 void manager::start() {
     instance = this;
+    Camera::fitMainCameraAngles(scene(), view);
     setActive(img, false);
     soap_layer = counter = soapno = 0;
     if (SceneObject* holder = knifeparent.get(); holder && knifeparenttransform) {

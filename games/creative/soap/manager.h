@@ -14,6 +14,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_codec.h"
+#include "engine/math/vec.h"
 #include "engine/core/routine.h"
 #include "engine/core/template.h"
 #include "engine/core/transform.h"
@@ -49,6 +50,8 @@ public:
     Handle<SceneObject> celebration;  // confetti when a soap is finished
     Handle<AudioSource> doneSound;
     Handle<SceneObject> hint;         // how to push the knife, until the first cut
+
+    Vec2 view{24.0f, 40.0f};  // degrees the camera keeps in view across and up and down
 
     static void reflect(Reflection<manager>& r);
 

@@ -55,7 +55,7 @@ void addCameraAndLight(SceneObject& root, Color background) {
     o.transform().setLocalPosition(kCameraAt);
     o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
     Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 46.0f;
+    camera.fieldOfView = 40.0f;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = background;
     SceneObject& light = root.addChild("Light");
