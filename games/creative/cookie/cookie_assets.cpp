@@ -74,6 +74,21 @@ Texture stampPicture(int shape) {
     return picture;
 }
 
+// One half of the broken cookie: the cookie's picture cut along a jagged
+// line down its middle, the `left` or the right part.
+Texture halfPicture(bool left) {
+    Texture picture = cookiePicture();
+    const int w = picture.width(), h = picture.height();
+    for (int y = 0; y < h; ++y) {
+        const int crack = w / 2 + static_cast<int>(14.0f * std::sin(static_cast<float>(y) * 0.09f) +
+                                                   8.0f * std::sin(static_cast<float>(y) * 0.23f + 1.0f));
+        for (int x = 0; x < w; ++x)
+            if ((x < crack) != left) picture.setPixel(x, y, Color32{0, 0, 0, 0});
+    }
+    picture.apply();
+    return picture;
+}
+
 Texture groovePicture() {
     Texture picture(64, 64, Color32{0, 0, 0, 0});
     paintRoundedRect(picture, {0, 8, 64, 48}, 20.0f, Fill::linear(Color{0.22f, 0.10f, 0.02f, 0.95f}, Color{0.40f, 0.20f, 0.05f, 0.95f}));
@@ -141,6 +156,8 @@ void defineCookieAssets() {
             a.defineTextureSprite("cookie-button-" + std::to_string(i), [i] { return buttonPicture(i); }, 100.0f);
         }
         a.defineTextureSprite("cookie-groove", [] { return groovePicture(); }, 64.0f);
+        a.defineTextureSprite("cookie-half-left", [] { return halfPicture(true); }, kCookiePixels / kCookieDiameter);
+        a.defineTextureSprite("cookie-half-right", [] { return halfPicture(false); }, kCookiePixels / kCookieDiameter);
         a.defineSprite("cookie-needle", [] {
             Sprite sprite = *Sprite::fromTexture(std::make_shared<Texture>(needlePicture()), 200.0f, {0.5f, 0.0f});
             sprite.name = "cookie-needle";

@@ -3,7 +3,8 @@
 // registered under names starting with "cookie-":
 //   sprites  cookie-cookie (the honeycomb disc), cookie-shape-0..13 (each
 //            shape stamped into it, kCookieStampWorld across), cookie-groove
-//            (a cut piece, 1 x 1 unit), cookie-needle (tip at its pivot),
+//            (a cut piece, 1 x 1 unit), cookie-half-left, cookie-half-right (the
+//            broken cookie), cookie-needle (tip at its pivot),
 //            cookie-table, cookie-button-0..13, cookie-reward
 //   sounds   cookie-scratch, cookie-crack, cookie-done
 #include "engine/math/color.h"

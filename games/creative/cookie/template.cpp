@@ -7,6 +7,9 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/kit/win_panel.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -69,6 +72,39 @@ SceneObject& addShape(SceneObject& shapes, int index) {
     return shape;
 }
 
+// The two halves fall apart and fade in the time before the cookie comes back.
+std::shared_ptr<AnimatorController> breakApart() {
+    auto clip = std::make_shared<AnimationClip>("Break");
+    for (int side = -1; side <= 1; side += 2) {
+        const std::string path = side < 0 ? "Left" : "Right";
+        const float s = static_cast<float>(side);
+        clip->addPositionTrack(path, {{0.0f, {0, 0, 0}}, {0.25f, {0.25f * s, -0.1f, 0}}, {1.3f, {0.9f * s, -2.2f, 0}}},
+                               TangentMode::Smooth);
+        clip->addRotationTrack(path, {{0.0f, {0, 0, 0}}, {1.3f, {0, 0, -28.0f * s}}});
+        clip->addColorTrack(path, "SpriteRenderer", "color", {{0.0f, Color::white()}, {0.8f, Color::white()}, {1.3f, Color{1, 1, 1, 0}}});
+    }
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState("Break", clip);
+    return controller;
+}
+
+// What the cookie leaves when it breaks: two halves and a shower of crumbs.
+SceneObject& addBreak(SceneObject& root) {
+    SceneObject& broken = root.addChild("Broken Cookie");
+    broken.transform().setLocalPosition({0.0f, kCookieY, 0.1f});
+    for (const char* side : {"Left", "Right"}) {
+        SceneObject& half = broken.addChild(side);
+        half.add<SpriteRenderer>(assets().sprite(std::string("cookie-half-") + (side[0] == 'L' ? "left" : "right")))
+            .sortingOrder = 1;
+    }
+    broken.add<Animator>(breakApart());
+    ParticleSystem& shards = addBits(broken, "Crumbs", 60, {Color{0.95f, 0.72f, 0.32f, 1}, Color{0.62f, 0.36f, 0.10f, 1}},
+                                     {1.0f, 4.0f}, {0.08f, 0.24f}, 1.2f, 22);
+    shards.radius = 1.2f;
+    broken.setActive(false);
+    return broken;
+}
+
 SceneObject& addNeedle(SceneObject& root, DalgonaManager& game) {
     SceneObject& needle = root.addChild("Needle");
     needle.setLayer(layers::kIgnoreRaycast);
@@ -103,11 +139,6 @@ SceneObject& addNeedle(SceneObject& root, DalgonaManager& game) {
                                      {0.6f, 1.6f}, {0.05f, 0.11f}, 0.5f, 22);
     crumbs.object().setActive(false);
     trigger.pts = &crumbs.object();
-    ParticleSystem& shards = addBits(needle, "Break Crumbs", 60, {Color{0.95f, 0.72f, 0.32f, 1}, Color{0.62f, 0.36f, 0.10f, 1}},
-                                     {1.0f, 4.0f}, {0.08f, 0.24f}, 1.2f, 22);
-    shards.radius = 1.0f;
-    shards.object().setActive(false);
-    trigger.pts2 = &shards.object();
     return needle;
 }
 
@@ -178,6 +209,7 @@ Template cookieCarvingTemplate(std::string name) {
         rest.transform().setLocalPosition(kNeedleRest);
         game.RefNeedlepos = rest.transform();
         game.DalgonaNeedle = &addNeedle(root, game);
+        game.DalgonaNeedle->get<DalgonaTrigger>()->pts2 = &addBreak(root);
 
         SceneObject& celebration = root.addChild("Completepts");
         celebration.transform().setLocalPosition({0.0f, kCookieY + 3.6f, -1.0f});
