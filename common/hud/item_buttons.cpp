@@ -1,4 +1,4 @@
-#include "common/buttons/item_buttons.h"
+#include "common/hud/item_buttons.h"
 
 #include <algorithm>
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/buttons/item_buttons.h"
+#include "common/hud/item_buttons.h"
+#include "common/hud/plate_label.h"
 #include "common/effects/bursts.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -146,18 +147,12 @@ void addInterface(SceneObject& root, DalgonaManager& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
 
-    SceneObject& plate = canvasObject.addChild("CounterPlate");
-    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -265.0f}, {240.0f, 110.0f});
-    ui::roundedImage(plate, Color{1.0f, 0.96f, 0.88f, 0.92f}).raycastTarget = false;
-    game.DalgonaCountertext =
-        ui::label(plate, "Counter", "0", 68, Color{0.55f, 0.30f, 0.08f, 1}, TextAnchor::MiddleCenter, true);
-
-    SceneObject& hint = canvasObject.addChild("Tutorial");
-    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -395.0f}, {620.0f, 100.0f});
-    ui::roundedImage(hint, Color{0.12f, 0.22f, 0.22f, 0.8f}).raycastTarget = false;
-    ui::label(hint, "Text", "Trace the outline!", 50, Color::white(), TextAnchor::MiddleCenter, true)
-        .raycastTarget = false;
-    game.Tutorialobj = &hint;
+    game.DalgonaCountertext = addPlateLabel(
+        canvasObject, "CounterPlate", {.text = "0", .textColor = {0.55f, 0.30f, 0.08f, 1}, .plateColor = {1.0f, 0.96f, 0.88f, 0.92f}});
+    Text& hint = addPlateLabel(canvasObject, "Tutorial",
+                               {.text = "Trace the outline!", .fontSize = 50, .plateColor = {0.12f, 0.22f, 0.22f, 0.8f},
+                                .fromTop = 395.0f, .size = {620.0f, 100.0f}});
+    game.Tutorialobj = hint.object().parent();
 
     ItemButtons shapes;
     shapes.count = kCookieShapeCount;

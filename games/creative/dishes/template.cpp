@@ -3,7 +3,8 @@
 #include <string>
 
 #include "common/drag/object_drag_handler_3d.h"
-#include "common/buttons/item_buttons.h"
+#include "common/hud/item_buttons.h"
+#include "common/hud/plate_label.h"
 #include "common/effects/bursts.h"
 #include "common/kit/sounds.h"
 #include "common/kit/win_panel.h"
@@ -282,16 +283,11 @@ Text& addInterface(SceneObject& root, DishWashManager& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
 
-    SceneObject& plate = canvasObject.addChild("CleanPlate");
-    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -265.0f}, {300.0f, 120.0f});
-    ui::roundedImage(plate, Color{1, 1, 1, 0.9f}).raycastTarget = false;
-    game.Cleaningtext = ui::label(plate, "Cleaningtext", "0%", 72, Color{0.16f, 0.42f, 0.66f, 1}, TextAnchor::MiddleCenter, true);
-
-    SceneObject& hint = canvasObject.addChild("spongtxt");
-    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -400.0f}, {720.0f, 100.0f});
-    ui::roundedImage(hint, Color{0.10f, 0.26f, 0.40f, 0.85f}).raycastTarget = false;
-    Text& hintText = ui::label(hint, "Text", "Scrub with the sponge!", 50, Color::white(), TextAnchor::MiddleCenter, true);
-    hintText.raycastTarget = false;
+    game.Cleaningtext = addPlateLabel(canvasObject, "CleanPlate",
+                                      {.text = "0%", .fontSize = 72, .textColor = {0.16f, 0.42f, 0.66f, 1}, .size = {300.0f, 120.0f}});
+    Text& hintText = addPlateLabel(canvasObject, "spongtxt",
+                                   {.text = "Scrub with the sponge!", .fontSize = 50, .plateColor = {0.10f, 0.26f, 0.40f, 0.85f},
+                                    .fromTop = 400.0f, .size = {720.0f, 100.0f}});
 
     ItemButtons dishes;
     dishes.count = DishWashManager::kDishes;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/buttons/item_buttons.h"
+#include "common/hud/item_buttons.h"
 #include "common/effects/bursts.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/buttons/item_buttons.h"
+#include "common/hud/item_buttons.h"
+#include "common/hud/plate_label.h"
 #include "common/effects/bursts.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -122,16 +123,11 @@ void addInterface(SceneObject& root, const SoapStyle& style, manager& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
 
-    SceneObject& plate = canvasObject.addChild("CounterPlate");
-    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -265.0f}, {240.0f, 110.0f});
-    ui::roundedImage(plate, Color{1, 1, 1, 0.9f}).raycastTarget = false;
-    game.countertext = ui::label(plate, "Counter", "0", 68, Color{0.62f, 0.30f, 0.48f, 1}, TextAnchor::MiddleCenter, true);
-
-    SceneObject& hint = canvasObject.addChild("Hint");
-    ui::place(hint, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -395.0f}, {760.0f, 100.0f});
-    ui::roundedImage(hint, Color{0.30f, 0.16f, 0.30f, 0.8f}).raycastTarget = false;
-    ui::label(hint, "Text", "Slide up to push the knife", 46, Color::white(), TextAnchor::MiddleCenter, true).raycastTarget = false;
-    game.hint = &hint;
+    game.countertext = addPlateLabel(canvasObject, "CounterPlate", {.text = "0", .textColor = {0.62f, 0.30f, 0.48f, 1}});
+    Text& hint = addPlateLabel(canvasObject, "Hint",
+                               {.text = "Slide up to push the knife", .fontSize = 46, .plateColor = {0.30f, 0.16f, 0.30f, 0.8f},
+                                .fromTop = 395.0f, .size = {760.0f, 100.0f}});
+    game.hint = hint.object().parent();
 
     ItemButtons soaps;
     soaps.count = kSoapCount;

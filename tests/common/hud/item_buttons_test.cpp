@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/buttons/item_buttons.h"
+#include "common/hud/item_buttons.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
