@@ -72,6 +72,7 @@ const SoapStyle& soapCubesStyle() {
 void defineSoapAssets(const SoapStyle& style) {
     defineOnce("soap", [](Assets& a) {
         a.defineMaterial("soap-steel", [] { return litMaterial("soap-steel", {0.82f, 0.85f, 0.90f, 1}, 0.95f); });
+        a.defineMaterial("soap-blade", [] { return litMaterial("soap-blade", {0.46f, 0.50f, 0.58f, 1}, 0.95f); });
         a.defineMaterial("soap-wood", [] { return litMaterial("soap-wood", {0.62f, 0.40f, 0.24f, 1}, 0.2f); });
         a.defineMaterial("soap-tray", [] { return litMaterial("soap-tray", {0.96f, 0.96f, 0.98f, 1}, 0.5f); });
         a.defineMaterial("soap-table", [] { return litMaterial("soap-table", {0.86f, 0.72f, 0.56f, 1}, 0.1f); });

@@ -2,7 +2,7 @@
 // The soap games' materials, pictures and sounds, made in code and
 // registered under names starting with "soap-":
 //   materials  soap-<style>-<soap>-<layer> (the layer colours of each soap
-//              of a style), soap-steel, soap-wood, soap-tray, soap-table
+//              of a style), soap-blade, soap-steel, soap-wood, soap-tray, soap-table
 //   sprites    soap-<style>-button-<soap> (a bar seen from the side),
 //              soap-selected, soap-reward
 //   sounds     soap-cut, soap-done

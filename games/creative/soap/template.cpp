@@ -83,8 +83,8 @@ SceneObject& addKnife(SceneObject& root, const SoapStyle& style, manager& game) 
     body.mass = move::kIdleMass;
     BoxCollider& edge = knife.add<BoxCollider>(Vec3{style.bladeWidth, 0.08f, 0.12f}, Vec3{0.0f, 0.0f, 0.26f});
     edge.isTrigger = true;
-    solid(knife, "Blade", "cube", {0.0f, 0.0f, 0.0f}, {style.bladeWidth, 0.02f, 0.6f}, "soap-steel");
-    solid(knife, "Edge", "cube", {0.0f, 0.0f, 0.31f}, {style.bladeWidth, 0.01f, 0.02f}, "soap-tray");
+    solid(knife, "Blade", "cube", {0.0f, 0.0f, 0.05f}, {style.bladeWidth, 0.02f, 0.42f}, "soap-blade");
+    solid(knife, "Edge", "cube", {0.0f, 0.0f, 0.275f}, {style.bladeWidth, 0.012f, 0.05f}, "soap-steel");
     for (int side = -1; side <= 1; side += 2) {
         solid(knife, side < 0 ? "Post Left" : "Post Right", "cylinder", {side * style.bladeWidth * 0.42f, 0.16f, -0.22f},
               {0.05f, 0.16f, 0.05f}, "soap-steel");
