@@ -11,9 +11,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
 #include "games/creative/bubblewrap/template.h"
+#include "games/creative/cookie/template.h"
+#include "games/creative/dishes/template.h"
 #include "games/creative/drawing/template.h"
+#include "games/creative/mist/template.h"
 #include "games/creative/popit/template.h"
 #include "games/creative/slime/template.h"
+#include "games/creative/soap/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/matching3d/template.h"
@@ -81,7 +85,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {13, "Axe Chopping", 33, "triangle", kMachine, axeChoppingTemplate},
     {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
-    {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
+    {16, "Mist Removal", 19, "cloud", kCreative, mistRemovalTemplate},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, vegetableChoppingTemplate},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
@@ -95,7 +99,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
     {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
-    {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
+    {30, "Soap Cutting", 22, "diamond", kCreative, soapCuttingTemplate},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
     {33, "Shark Toy", 7, "fish", kFidget, nullptr},
@@ -105,15 +109,15 @@ constexpr std::array<GameRow, 50> kGames{{
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
     {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
-    {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
+    {40, "Dish Washing", 21, "umbrella", kCreative, dishWashingTemplate},
     {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
-    {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
+    {43, "Cookie Carving", 20, "flower", kCreative, cookieCarvingTemplate},
     {44, "Stapler", 43, "square", kMachine, nullptr},
     {45, "Puppet", 44, "unicorn", kMachine, nullptr},
     {46, "Nail Hammering", 45, "triangle", kMachine, nailHammeringTemplate},
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
-    {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
+    {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
     {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
 }};
