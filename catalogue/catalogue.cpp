@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/drawing/template.h"
+#include "games/creative/hydraulic_press/template.h"
 #include "games/creative/popit/template.h"
 #include "games/creative/slime/template.h"
 #include "games/puzzle/blocks/template.h"
@@ -78,7 +79,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
-    {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
+    {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
     {33, "Shark Toy", 7, "fish", kFidget, nullptr},
     {34, "Marbles", 14, "circle", kPhysics, nullptr},
     {35, "Balloons", 6, "drop", kFidget, nullptr},
