@@ -14,6 +14,7 @@
 #include "games/creative/drawing/template.h"
 #include "games/creative/hydraulic_press/template.h"
 #include "games/creative/popit/template.h"
+#include "games/creative/shark_toy/template.h"
 #include "games/creative/slime/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
@@ -80,7 +81,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
-    {33, "Shark Toy", 7, "fish", kFidget, nullptr},
+    {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
     {34, "Marbles", 14, "circle", kPhysics, nullptr},
     {35, "Balloons", 6, "drop", kFidget, nullptr},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},

@@ -1,0 +1,119 @@
+#include "games/creative/shark_toy/template.h"
+
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/quat.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_build.h"
+#include "games/creative/shark_toy/shark_animals.h"
+#include "games/creative/shark_toy/shark_toy_assets.h"
+#include "games/creative/shark_toy/shark_toy_manager.h"
+
+namespace tb {
+namespace {
+
+constexpr Vec3 kStage{-300.0f, 0.0f, 0.0f};
+constexpr Vec3 kCameraAt = kStage + Vec3{0.0f, 14.0f, -14.5f};
+constexpr Vec3 kLookAt = kStage + Vec3{0.0f, 1.6f, -0.4f};
+constexpr float kButtonSize = 220.0f;
+
+void addCameraAndLight(SceneObject& root) {
+    SceneObject& o = root.addChild("Main Camera");
+    o.setTag("MainCamera");
+    o.transform().setLocalPosition(kCameraAt);
+    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
+    Camera& camera = o.add<Camera>();
+    camera.fieldOfView = 46.0f;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = kSharkWater;
+    camera.farClipPlane = 200.0f;
+
+    SceneObject& light = root.addChild("Toy Light");
+    light.transform().setRotation(lookRotation({0.3f, -0.85f, 0.45f}));
+    light.add<Light>().intensity = 1.1f;
+
+    SceneObject& table = root.addChild("Table");
+    table.transform().setLocalPosition(kStage + Vec3{0.0f, -1.2f, 4.0f});
+    table.transform().setLocalScale({60.0f, 1.0f, 60.0f});
+    table.add<MeshRenderer>(assets().mesh("cube"), assets().material("shark-table"));
+}
+
+void addCounter(SceneObject& canvas, SharkToyManager& manager) {
+    SceneObject& panel = canvas.addChild("CounterPanel");
+    ui::place(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 120.0f});
+    ui::roundedImage(panel, Color{0.1f, 0.2f, 0.35f, 0.75f}).raycastTarget = false;
+    SceneObject& caption = panel.addChild("Caption");
+    ui::place(caption, {0.0f, 0.0f}, {0.55f, 1.0f});
+    ui::label(caption, "Text", "Bites", 50, Color::white(), TextAnchor::MiddleRight, true);
+    SceneObject& number = panel.addChild("completeCounter");
+    ui::place(number, {0.6f, 0.0f}, {1.0f, 1.0f});
+    Text& count = ui::label(number, "Text", "0", 64, Color{1.0f, 0.88f, 0.3f, 1}, TextAnchor::MiddleLeft, true);
+    manager.completeCounter = count;
+}
+
+void addPicture(SceneObject& canvas, SharkToyManager& manager) {
+    SceneObject& img = canvas.addChild("img");
+    ui::place(img, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 300.0f}, {560.0f, 560.0f});
+    ui::assetImage(img, "shark-chomp").raycastTarget = false;
+    Text& word = ui::label(img, "Text", "CHOMP!", 84, Color{0.85f, 0.12f, 0.18f, 1}, TextAnchor::MiddleCenter, true);
+    word.raycastTarget = false;
+    img.setActive(false);
+    manager.img = &img;
+}
+
+void addAnimalButtons(SceneObject& canvas, SharkToyManager& manager) {
+    SceneObject& row = canvas.addChild("AnimalButtons");
+    const float gap = 40.0f;
+    const float width = 3 * kButtonSize + 2 * gap;
+    ui::place(row, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 170.0f}, {width, kButtonSize});
+    for (int i = 0; i < SharkToyManager::kAnimalCount; ++i) {
+        SceneObject& button = row.addChild("Animal " + std::to_string(i));
+        const float x = -width * 0.5f + kButtonSize * 0.5f + static_cast<float>(i) * (kButtonSize + gap);
+        ui::place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {kButtonSize, kButtonSize});
+        Image& face = ui::assetImage(button, "shark-animal-" + std::to_string(i));
+        Button& press = button.add<Button>();
+        press.targetGraphic = face;
+        press.onClick.addBinding(manager, "Sharktoybutton", i);
+        SceneObject& highlight = ui::fill(button, "Selected");
+        ui::assetImage(highlight, "shark-highlight").raycastTarget = false;
+        highlight.setActive(i == 0);
+        manager.selected.push_back(&highlight);
+    }
+}
+
+}  // namespace
+
+Template sharkToyTemplate(std::string name) {
+    return Template(std::move(name), [](SceneObject& root) {
+        defineSharkToyAssets();
+        addCameraAndLight(root);
+        SceneObject& animals = root.addChild("Animals");
+
+        SceneObject& sounds = root.addChild("Sounds");
+        SharkToyManager& manager = root.add<SharkToyManager>();
+        manager.mainToyTemplate = sharkAnimalTemplates();
+        manager.mainParent = &animals;
+        manager.asource = sounds.add<AudioSource>();
+        manager.aclip = assets().sound("shark-click");
+        manager.biteSource = sounds.add<AudioSource>();
+        manager.biteClip = assets().sound("shark-snap");
+
+        SceneObject& canvas = root.addChild("Canvas");
+        canvas.add<Canvas>().sortingOrder = 10;
+        addCounter(canvas, manager);
+        addPicture(canvas, manager);
+        addAnimalButtons(canvas, manager);
+    });
+}
+
+}  // namespace tb
