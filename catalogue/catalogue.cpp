@@ -10,6 +10,7 @@
 #include "engine/assets/outlines.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
+#include "games/creative/balloon_pop/template.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/drawing/template.h"
 #include "games/creative/hydraulic_press/template.h"
@@ -83,7 +84,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
     {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
     {34, "Marbles", 14, "circle", kPhysics, nullptr},
-    {35, "Balloons", 6, "drop", kFidget, nullptr},
+    {35, "Balloon Popping", 6, "drop", kFidget, balloonPoppingTemplate},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
     {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},

@@ -1,0 +1,118 @@
+#include "common/balloon/balloon_look.h"
+
+#include <array>
+
+#include "common/behaviours/destroyit_after_interval.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/meshes.h"
+#include "engine/audio/synth.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/particle_system.h"
+
+namespace tb {
+namespace {
+
+// Up the outside from the knot to the crown; `stretch` scales the height, `top` widens the crown.
+Mesh balloonMesh(const std::string& name, float width, float height, float top) {
+    const std::array<Vec2, 10> shape{{{0.0f, -0.62f},
+                                      {0.08f, -0.60f},
+                                      {0.22f, -0.50f},
+                                      {0.38f, -0.30f},
+                                      {0.48f, -0.06f},
+                                      {0.50f + 0.02f * top, 0.16f},
+                                      {0.46f + 0.04f * top, 0.36f},
+                                      {0.34f + 0.04f * top, 0.54f},
+                                      {0.17f, 0.64f},
+                                      {0.0f, 0.67f}}};
+    std::array<Vec2, 10> profile{};
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const float y = shape[i].y < 0 ? shape[i].y : shape[i].y * height;
+        profile[i] = {shape[i].x * width, y};
+    }
+    Mesh mesh = latheMesh(profile, 40, 80.0f);
+    mesh.name = name;
+    return mesh;
+}
+
+AudioClipPtr popSound(int index) {
+    PopParams pop;
+    pop.pitch = 300.0f + 90.0f * static_cast<float>(index);
+    pop.length = 0.2f;
+    pop.brightness = 0.75f;
+    pop.noise = 0.7f;
+    pop.decay = 0.03f;
+    pop.peak = 0.85f;
+    pop.seed = 350 + static_cast<std::uint64_t>(index);
+    return synthPop(pop, "balloon-pop-" + std::to_string(index));
+}
+
+ParticleSystem& burst(SceneObject& root, const std::string& name, int count, int order) {
+    ParticleSystem& p = root.addChild(name).add<ParticleSystem>();
+    p.looping = false;
+    p.duration = 0.2f;
+    p.rateOverTime = 0.0f;
+    p.bursts = {{0.0f, count}};
+    p.sortingOrder = order;
+    return p;
+}
+
+}  // namespace
+
+void defineBalloonAssets() {
+    static bool defined = false;
+    if (defined) return;
+    defined = true;
+    Assets& a = assets();
+    a.defineMesh("balloon-round", [] { return balloonMesh("balloon-round", 1.0f, 1.0f, 0.0f); });
+    a.defineMesh("balloon-long", [] { return balloonMesh("balloon-long", 0.72f, 1.55f, 0.0f); });
+    a.defineMesh("balloon-pear", [] { return balloonMesh("balloon-pear", 1.0f, 1.15f, 1.0f); });
+    a.defineMesh("balloon-knot", [] {
+        Mesh knot = coneMesh(0.09f, 0.14f, 16);
+        knot.name = "balloon-knot";
+        return knot;
+    });
+    for (int i = 0; i < kBalloonPopSounds; ++i)
+        a.defineSound("balloon-pop-" + std::to_string(i), [i] { return popSound(i); });
+}
+
+const std::vector<std::string>& balloonShapeMeshes() {
+    static const std::vector<std::string> names{"balloon-round", "balloon-long", "balloon-pear"};
+    return names;
+}
+
+Template balloonBurstTemplate(std::string name, Color color) {
+    return Template(std::move(name), [color](SceneObject& root) {
+        root.add<DestroyitAfterInterval>().Interval = 1.5f;
+
+        ParticleSystem& shreds = burst(root, "Shreds", 18, 40);
+        shreds.shape = ParticleShape::Circle;
+        shreds.radius = 0.3f;
+        shreds.startSpeed = {2.0f, 5.0f};
+        shreds.startLifetime = {0.5f, 0.9f};
+        shreds.startSize = {0.1f, 0.24f};
+        shreds.startColor = {color, lerp(color, Color::white(), 0.3f)};
+        shreds.gravityModifier = 0.8f;
+        shreds.sizeOverLifetime = Curve::linear(1.0f, 0.4f);
+        shreds.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+
+        ParticleSystem& puff = burst(root, "Puff", 1, 39);
+        puff.shape = ParticleShape::Point;
+        puff.startSpeed = 0.0f;
+        puff.startLifetime = 0.25f;
+        puff.startSize = 1.2f;
+        puff.startColor = Color{1, 1, 1, 0.55f};
+        puff.sizeOverLifetime = Curve::linear(0.5f, 1.6f);
+        puff.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+
+        ParticleSystem& glints = burst(root, "Glints", 8, 41);
+        glints.shape = ParticleShape::Circle;
+        glints.radius = 0.4f;
+        glints.startSpeed = {0.8f, 2.0f};
+        glints.startLifetime = {0.25f, 0.45f};
+        glints.startSize = {0.08f, 0.16f};
+        glints.startColor = Color{1.0f, 0.98f, 0.85f, 1};
+        glints.sizeOverLifetime = Curve{{{0.0f, 0.4f}, {0.3f, 1.0f}, {1.0f, 0.0f}}};
+    });
+}
+
+}  // namespace tb
