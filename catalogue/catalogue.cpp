@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
 #include "games/creative/balloon_pop/template.h"
+#include "games/creative/balloon_pump/template.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/drawing/template.h"
 #include "games/creative/hydraulic_press/template.h"
@@ -99,7 +100,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
-    {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
+    {50, "Balloon Pumping", 49, "popsicle", kMachine, balloonPumpingTemplate},
 }};
 
 // Every game copy re-tests connectivity when it opens, so that the ad layer

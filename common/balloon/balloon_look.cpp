@@ -80,16 +80,16 @@ const std::vector<std::string>& balloonShapeMeshes() {
     return names;
 }
 
-Template balloonBurstTemplate(std::string name, Color color) {
-    return Template(std::move(name), [color](SceneObject& root) {
+Template balloonBurstTemplate(std::string name, Color color, float size) {
+    return Template(std::move(name), [color, size](SceneObject& root) {
         root.add<DestroyitAfterInterval>().Interval = 1.5f;
 
-        ParticleSystem& shreds = burst(root, "Shreds", 18, 40);
+        ParticleSystem& shreds = burst(root, "Shreds", static_cast<int>(18.0f + 5.0f * size), 40);
         shreds.shape = ParticleShape::Circle;
-        shreds.radius = 0.3f;
-        shreds.startSpeed = {2.0f, 5.0f};
+        shreds.radius = 0.3f * size;
+        shreds.startSpeed = {2.0f * size, 5.0f * size};
         shreds.startLifetime = {0.5f, 0.9f};
-        shreds.startSize = {0.1f, 0.24f};
+        shreds.startSize = {0.12f * size, 0.3f * size};
         shreds.startColor = {color, lerp(color, Color::white(), 0.3f)};
         shreds.gravityModifier = 0.8f;
         shreds.sizeOverLifetime = Curve::linear(1.0f, 0.4f);
@@ -99,17 +99,17 @@ Template balloonBurstTemplate(std::string name, Color color) {
         puff.shape = ParticleShape::Point;
         puff.startSpeed = 0.0f;
         puff.startLifetime = 0.25f;
-        puff.startSize = 1.2f;
+        puff.startSize = 1.2f * size;
         puff.startColor = Color{1, 1, 1, 0.55f};
         puff.sizeOverLifetime = Curve::linear(0.5f, 1.6f);
         puff.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
 
         ParticleSystem& glints = burst(root, "Glints", 8, 41);
         glints.shape = ParticleShape::Circle;
-        glints.radius = 0.4f;
-        glints.startSpeed = {0.8f, 2.0f};
+        glints.radius = 0.4f * size;
+        glints.startSpeed = {0.8f * size, 2.0f * size};
         glints.startLifetime = {0.25f, 0.45f};
-        glints.startSize = {0.08f, 0.16f};
+        glints.startSize = {0.08f * size, 0.16f * size};
         glints.startColor = Color{1.0f, 0.98f, 0.85f, 1};
         glints.sizeOverLifetime = Curve{{{0.0f, 0.4f}, {0.3f, 1.0f}, {1.0f, 0.0f}}};
     });

@@ -21,7 +21,8 @@ void defineBalloonAssets();
 const std::vector<std::string>& balloonShapeMeshes();
 
 // Shreds of rubber in `color`, a puff and a few glints where a balloon
-// burst; the copy removes itself after a second and a half.
-Template balloonBurstTemplate(std::string name, Color color);
+// burst, for a balloon about `size` units across; the copy removes itself
+// after a second and a half.
+Template balloonBurstTemplate(std::string name, Color color, float size = 1.0f);
 
 }  // namespace tb

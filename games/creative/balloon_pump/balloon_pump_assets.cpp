@@ -1,0 +1,81 @@
+#include "games/creative/balloon_pump/balloon_pump_assets.h"
+
+#include <array>
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/pictures.h"
+#include "engine/audio/synth.h"
+#include "engine/render/material.h"
+
+namespace tb {
+namespace {
+
+struct Part {
+    const char* name;
+    Color color;
+    float specular;
+};
+
+constexpr std::array<Part, 5> kParts{{
+    {"barrel", {0.20f, 0.55f, 0.95f, 1}, 0.7f},
+    {"handle", {0.98f, 0.42f, 0.22f, 1}, 0.5f},
+    {"metal", {0.78f, 0.80f, 0.85f, 1}, 1.0f},
+    {"base", {0.25f, 0.28f, 0.36f, 1}, 0.3f},
+    {"floor", {0.86f, 0.70f, 0.52f, 1}, 0.05f},
+}};
+
+Material lit(const std::string& name, Color color, float specular) {
+    Material m;
+    m.name = name;
+    m.color = color;
+    m.specular = specular;
+    return m;
+}
+
+// A warm room wall with soft wallpaper dots.
+Texture roomPicture() {
+    Texture t = dots(270, 480, kPumpRoomColor, Color{1.0f, 0.86f, 0.74f, 1}, 45, 7.0f);
+    t.apply();
+    return t;
+}
+
+}  // namespace
+
+void defineBalloonPumpAssets() {
+    static bool defined = false;
+    if (defined) return;
+    defined = true;
+    Assets& a = assets();
+    for (const Part& p : kParts) {
+        const std::string name = std::string("balloonpump-") + p.name;
+        a.defineMaterial(name, [name, p] { return lit(name, p.color, p.specular); });
+    }
+    a.defineMaterial("balloonpump-balloon", [] {
+        Material m = lit("balloonpump-balloon", {0.93f, 0.2f, 0.25f, 1}, 0.9f);
+        m.emission = Color{0.08f, 0.08f, 0.08f, 0};
+        return m;
+    });
+    a.defineTextureSprite("balloonpump-room", [] { return roomPicture(); }, 480.0f / 34.0f);
+    a.defineSound("balloonpump-inflate", [] {
+        WhooshParams air;
+        air.pitch = 1300.0f;
+        air.length = 0.5f;
+        air.peakAt = 0.35f;
+        air.peak = 0.55f;
+        air.seed = 50;
+        return synthWhoosh(air, "balloonpump-inflate");
+    });
+    a.defineSound("balloonpump-deflate", [] {
+        WhooshParams air;
+        air.pitch = 600.0f;
+        air.length = 0.6f;
+        air.peakAt = 0.2f;
+        air.peak = 0.45f;
+        air.brightness = 0.3f;
+        air.seed = 51;
+        return synthWhoosh(air, "balloonpump-deflate");
+    });
+}
+
+}  // namespace tb
