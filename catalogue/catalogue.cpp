@@ -15,6 +15,7 @@
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/drawing/template.h"
 #include "games/creative/hydraulic_press/template.h"
+#include "games/creative/pencil_sharpener/template.h"
 #include "games/creative/popit/template.h"
 #include "games/creative/shark_toy/template.h"
 #include "games/creative/slime/template.h"
@@ -86,7 +87,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
     {34, "Marbles", 14, "circle", kPhysics, nullptr},
     {35, "Balloon Popping", 6, "drop", kFidget, balloonPoppingTemplate},
-    {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
+    {36, "Pencil Sharpener", 25, "triangle", kCreative, pencilSharpenerTemplate},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
     {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
