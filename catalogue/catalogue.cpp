@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "games/creative/balloon_pop/template.h"
 #include "games/creative/balloon_pump/template.h"
+#include "games/creative/board_shapes/template.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/drawing/template.h"
 #include "games/creative/hydraulic_press/template.h"
@@ -88,7 +89,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {34, "Marbles", 14, "circle", kPhysics, nullptr},
     {35, "Balloon Popping", 6, "drop", kFidget, balloonPoppingTemplate},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, pencilSharpenerTemplate},
-    {37, "Board Shapes", 26, "star", kCreative, nullptr},
+    {37, "Board Shapes", 26, "star", kCreative, boardShapesTemplate},
     {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
