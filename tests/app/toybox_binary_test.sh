@@ -12,8 +12,16 @@ for flag in --headless --driver --data-dir --seed --screen --services --frames -
   grep -q -- "$flag" <<<"$help" || fail "--help does not list $flag"
 done
 
-"$toybox" --no-such-flag >/dev/null 2>&1
+complaint=$("$toybox" --no-such-flag 2>&1 >/dev/null)
 [ $? -eq 2 ] || fail "an unknown flag must exit with status 2"
+[ "$(wc -l <<<"$complaint")" -eq 1 ] || fail "a bad flag must print one line, got: $complaint"
+grep -q -- "--no-such-flag" <<<"$complaint" || fail "the line must name the flag: $complaint"
+
+printf '{"reachble": true}' >"$data/services.json"
+complaint=$("$toybox" --headless --services "$data/services.json" --data-dir "$data" 2>&1 >/dev/null)
+[ $? -eq 2 ] || fail "an unknown member of the services file must exit with status 2"
+grep -q 'reachble' <<<"$complaint" || fail "the message must name the unknown member: $complaint"
+rm "$data/services.json"
 
 replies=$(printf '{"id":1,"cmd":"step","frames":60}\n{"id":2,"cmd":"tree"}\nnot json\n{"id":3,"cmd":"settings"}\n{"id":4,"cmd":"quit"}\n' \
   | "$toybox" --headless --driver --data-dir "$data")

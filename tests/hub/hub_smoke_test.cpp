@@ -1,9 +1,11 @@
 // Every game of the catalogue: launched by number, some seconds of touches,
-// left by the back button. Nothing may crash, leak or stay behind.
+// left by the back button. Nothing may crash, leak, stay behind or log a
+// warning (an asset name with no generator, a binding to no method).
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
 #include "tests/support/game_app.h"
+#include "tests/support/log_capture.h"
 
 namespace tb {
 namespace {
@@ -16,6 +18,7 @@ TEST_P(HubSmokeTest, EveryGameLaunchesTakesTouchesAndLeaves) {
     test::HubApp app(temp.path());
     app.step();
     const std::size_t objectsInMenu = app.app().scene().roots().size();
+    test::LogCapture log(/*quiet=*/false);
     for (int game = GetParam(); game < GetParam() + 10; ++game) {
         SCOPED_TRACE(game);
         app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
@@ -35,6 +38,7 @@ TEST_P(HubSmokeTest, EveryGameLaunchesTakesTouchesAndLeaves) {
         app.step(90);  // effects spawned outside the copy clean up after themselves
         EXPECT_EQ(app.app().scene().findPath(copy), nullptr);
         EXPECT_EQ(app.app().scene().roots().size(), objectsInMenu);
+        for (const std::string& line : log.takeProblems()) ADD_FAILURE() << line;
     }
 }
 

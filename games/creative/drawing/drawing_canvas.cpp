@@ -109,6 +109,7 @@ Routine DrawingCanvas::startUp() {
         if (GameHost* host = gameHost(scene())) shareLink = host->storeLink();
 
     entries = FileHandler::ReadListFromJSON(drawingsFolder(), filename);
+    FileHandler::SweepOrphans(drawingsFolder(), entries);
 
     Vec2 size{1.0f, 1.0f};
     if (imageCanvas) size = RectTransform::of(imageCanvas->object()).size();

@@ -13,7 +13,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
-#include "games/puzzle/klondike/card_kinds.h"
+#include "games/puzzle/klondike/rules/card_kinds.h"
 
 namespace tb {
 

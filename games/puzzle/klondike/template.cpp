@@ -24,7 +24,7 @@
 #include "games/puzzle/klondike/main_pile.h"
 #include "games/puzzle/klondike/mouse_drag_manager.h"
 #include "games/puzzle/klondike/open_draw_pile.h"
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb {
 namespace {

@@ -19,7 +19,7 @@
 #include "games/puzzle/rubik/rubik_assets.h"
 #include "games/puzzle/rubik/rubik_cube.h"
 #include "games/puzzle/rubik/rubik_cube_item.h"
-#include "games/puzzle/rubik/rubik_model.h"
+#include "games/puzzle/rubik/rules/rubik_model.h"
 
 namespace tb {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "games/puzzle/rubik/rotate_action_info.h"
-#include "games/puzzle/rubik/rubik_axes.h"
-#include "games/puzzle/rubik/rubik_model.h"
+#include "games/puzzle/rubik/rules/rotate_action_info.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
+#include "games/puzzle/rubik/rules/rubik_model.h"
 
 namespace tb {
 namespace {
@@ -23,11 +23,7 @@ RotationColumns columnsOf(const Orientation& o) {
     return c;
 }
 
-ShuffleDice seededDice(unsigned seed) {
-    auto engine = std::make_shared<std::mt19937>(seed);
-    return {[engine](float a, float b) { return std::uniform_real_distribution<float>(a, b)(*engine); },
-            [engine](int a, int b) { return std::uniform_int_distribution<int>(a, b - 1)(*engine); }};
-}
+RandomGenerator seededDice(unsigned seed) { return RandomGenerator(seed); }
 
 TEST(RubikGrid, QuarterTurnsFollowTheCrossProductRule) {
     // A positive turn about n moves p towards n x p.
@@ -144,7 +140,8 @@ TEST(RubikModel, UndoWalksAMixedSequenceBackToEachEarlierState) {
 
 TEST(RubikModel, ShuffleTurnsAboutPerpendicularAxesAndUndoesBackToSolved) {
     CubeModel cube;
-    cube.upset(200, seededDice(3));
+    RandomGenerator dice3 = seededDice(3);
+    cube.upset(200, dice3);
     ASSERT_EQ(cube.history.size(), 200u);
     EXPECT_FALSE(cube.info().IsSameInfo(CubeModel().info()));
     for (std::size_t i = 1; i < cube.history.size(); ++i)
@@ -163,7 +160,8 @@ TEST(RubikModel, ShuffleTurnsAboutPerpendicularAxesAndUndoesBackToSolved) {
 
 TEST(RubikModel, SnapshotsRoundTripAndCompareRecordByRecord) {
     CubeModel cube;
-    cube.upset(20, seededDice(8));
+    RandomGenerator dice8 = seededDice(8);
+    cube.upset(20, dice8);
     const RubikCubeInfo shuffled = cube.info();
     CubeModel copy;
     ASSERT_TRUE(copy.apply(shuffled));

@@ -1,4 +1,4 @@
-#include "games/puzzle/blocks/extentions.h"
+#include "games/puzzle/blocks/rules/extentions.h"
 
 #include <charconv>
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/random.h"
-#include "games/puzzle/klondike/list_methods.h"
-#include "games/puzzle/klondike/patience_table.h"
+#include "engine/math/random_generator.h"
+#include "games/puzzle/klondike/rules/list_methods.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb {
 namespace {
@@ -16,10 +16,6 @@ using T = PatienceTable;
 constexpr int kStock = T::kStock;
 constexpr int kWaste = T::kWaste;
 constexpr int F0 = T::foundationPile(0);
-
-RandomRange seeded(Random& rng) {
-    return [&rng](int a, int b) { return rng.range(a, b); };
-}
 
 // A table of hand-picked cards; `lay` puts a new card on a pile (turned face
 // down when asked).
@@ -111,9 +107,9 @@ TEST(PatienceTableRules, WhatCanBeDragged) {
 }
 
 TEST(PatienceTableDeal, NewGameLayout) {
-    Random rng(7);
+    RandomGenerator rng(7);
     T table = T::withStandardDeck();
-    table.deal(false, seeded(rng));
+    table.deal(false, rng);
     std::set<int> seen;
     for (int p = 0; p < T::kTableauPiles; ++p) {
         const std::vector<int>& cards = table.pile(p);
@@ -136,19 +132,20 @@ TEST(PatienceTableDeal, NewGameLayout) {
     }
 
     // The same seed deals the same game; another seed another one.
-    Random again(7);
+    RandomGenerator again(7);
     T same = T::withStandardDeck();
-    same.deal(false, seeded(again));
+    same.deal(false, again);
     EXPECT_EQ(same.pile(kStock), table.pile(kStock));
-    Random other(8);
+    RandomGenerator other(8);
     T different = T::withStandardDeck();
-    different.deal(false, seeded(other));
+    different.deal(false, other);
     EXPECT_NE(different.pile(kStock), table.pile(kStock));
 }
 
 TEST(PatienceTableDeal, TestLayoutDealsTheReversedDeckToFourPiles) {
     T table = T::withStandardDeck();
-    table.deal(true, {});
+    RandomGenerator unused;
+    table.deal(true, unused);
     for (int p = 0; p < 4; ++p) {
         ASSERT_EQ(table.pile(p).size(), 13u);
         EXPECT_EQ(table.card(table.pile(p).front()).value, 13);
@@ -160,9 +157,9 @@ TEST(PatienceTableDeal, TestLayoutDealsTheReversedDeckToFourPiles) {
 }
 
 TEST(PatienceTableStock, DrawAndRecycleKeepTheOrder) {
-    Random rng(3);
+    RandomGenerator rng(3);
     T table = T::withStandardDeck();
-    table.deal(false, seeded(rng));
+    table.deal(false, rng);
     std::vector<int> firstPass;
     for (int i = 0; i < 24; ++i) {
         table.drawFromStock();
@@ -204,8 +201,8 @@ TEST(PatienceTableFoundation, EmptiedFoundationForgetsItsSuit) {
 
 TEST(PatienceTableEnd, EndCheck) {
     T table = T::withStandardDeck();
-    Random rng(1);
-    table.deal(false, seeded(rng));
+    RandomGenerator rng(1);
+    table.deal(false, rng);
     EXPECT_EQ(table.endCheck(), EndCheck::Playing);
     auto revealAll = [&table] {
         for (int p = 0; p < T::kTableauPiles; ++p)
@@ -227,7 +224,8 @@ TEST(PatienceTableEnd, EndCheck) {
 // spades in turn, and the win 0.2 s after the 52nd card.
 TEST(PatienceTableAutoComplete, RunsToTheWinOnItsClock) {
     T table = T::withStandardDeck();
-    table.deal(true, {});
+    RandomGenerator unused;
+    table.deal(true, unused);
     AutoCompletion run;
     AutoCompleteStep first = run.start(table);
     ASSERT_EQ(first.kind, AutoCompleteStep::Kind::Moved);
@@ -263,13 +261,13 @@ TEST(PatienceTableAutoComplete, StopsRatherThanMoveACoveredCard) {
 }
 
 TEST(ListMethods, ShuffleAndGrab) {
-    Random rng(5);
+    RandomGenerator rng(5);
     std::vector<int> one{42};
-    ExtensionMethods_Generic::CardsShuffle(one, seeded(rng));
+    ExtensionMethods_Generic::CardsShuffle(one, rng);
     EXPECT_EQ(one, std::vector<int>{42});
     std::vector<int> many(52);
     for (int i = 0; i < 52; ++i) many[static_cast<std::size_t>(i)] = i;
-    ExtensionMethods_Generic::CardsShuffle(many, seeded(rng));
+    ExtensionMethods_Generic::CardsShuffle(many, rng);
     std::vector<int> sorted = many;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted.front(), 0);

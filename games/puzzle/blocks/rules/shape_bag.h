@@ -4,8 +4,9 @@
 // deals every shape exactly as often as its weight; an empty bag is filled
 // and shuffled again by its owner. Seeded, so a deal can be replayed.
 #include <cstdint>
-#include <random>
 #include <vector>
+
+#include "engine/math/random_generator.h"
 
 namespace tb {
 
@@ -25,7 +26,7 @@ public:
     const std::vector<int>& pool() const { return pool_; }
 
 private:
-    std::mt19937 generator_;
+    RandomGenerator generator_;
     std::vector<int> pool_;
 };
 

@@ -1,6 +1,6 @@
-#include "games/puzzle/blocks/shape_bag.h"
+#include "games/puzzle/blocks/rules/shape_bag.h"
 
-#include "games/puzzle/blocks/extentions.h"
+#include "games/puzzle/blocks/rules/extentions.h"
 
 namespace tb {
 
@@ -10,7 +10,7 @@ void ShapeBag::add(int blockID, int count) {
 
 void ShapeBag::shuffle() {
     Extentions::Shuffle(pool_, [this](std::size_t i) {
-        return std::uniform_int_distribution<std::size_t>(0, i)(generator_);
+        return static_cast<std::size_t>(generator_.range(0, static_cast<int>(i) + 1));
     });
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/puzzle/rubik/rubik_axes.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
 
 namespace tb {
 

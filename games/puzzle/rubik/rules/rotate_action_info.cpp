@@ -1,4 +1,4 @@
-#include "games/puzzle/rubik/rotate_action_info.h"
+#include "games/puzzle/rubik/rules/rotate_action_info.h"
 
 #include <algorithm>
 #include <optional>

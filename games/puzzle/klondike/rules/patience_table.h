@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "games/puzzle/klondike/card_kinds.h"
-#include "games/puzzle/klondike/list_methods.h"
+#include "games/puzzle/klondike/rules/card_kinds.h"
+#include "games/puzzle/klondike/rules/list_methods.h"
 
 namespace tb {
 
@@ -105,7 +105,7 @@ public:
     // tableau pile with only the last face up, the other 24 face down on
     // the stock. The test layout deals the unshuffled deck, reversed, 13
     // cards each to the first four tableau piles.
-    void deal(bool testMode, const RandomRange& range);
+    void deal(bool testMode, RandomGenerator& random);
 
     // ---- end ----
     bool allFoundationsFull() const;

@@ -1,27 +1,24 @@
 #pragma once
 // List utilities of the patience game that need nothing but the standard
-// library: an in-place shuffle driven by a random integer range and the
+// library and the plain random generator: an in-place shuffle and the
 // removal of elements by index.
 #include <cstddef>
-#include <functional>
 #include <utility>
 #include <vector>
 
-namespace tb {
+#include "engine/math/random_generator.h"
 
-// A random integer from [a, b).
-using RandomRange = std::function<int(int, int)>;
+namespace tb {
 
 namespace ExtensionMethods_Generic {
 
 // For each position p from the first to the one before last, swaps it with
 // a position drawn from [p, count). Fewer than two elements: unchanged.
 template <class T>
-void CardsShuffle(std::vector<T>& list, const RandomRange& range) {
+void CardsShuffle(std::vector<T>& list, RandomGenerator& random) {
     const int count = static_cast<int>(list.size());
     for (int p = 0; p + 1 < count; ++p) {
-        int j = range(p, count);
-        if (j < p || j >= count) j = p;  // a range source out of bounds must not corrupt the list
+        const int j = random.range(p, count);
         std::swap(list[static_cast<std::size_t>(p)], list[static_cast<std::size_t>(j)]);
     }
 }

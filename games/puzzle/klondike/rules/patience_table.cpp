@@ -1,4 +1,4 @@
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 #include <algorithm>
 
@@ -162,7 +162,7 @@ void PatienceTable::recycleWaste() {
     while (!pile(kWaste).empty()) move(topCard(kWaste), kStock);
 }
 
-void PatienceTable::deal(bool testMode, const RandomRange& range) {
+void PatienceTable::deal(bool testMode, RandomGenerator& random) {
     for (int p = 0; p < kPileCount; ++p) clear(p);
     std::vector<int> working(static_cast<std::size_t>(cardCount()));
     for (int id = 0; id < cardCount(); ++id) working[static_cast<std::size_t>(id)] = id;
@@ -173,7 +173,7 @@ void PatienceTable::deal(bool testMode, const RandomRange& range) {
                 add(tableauPile(p), ExtensionMethods_Generic::Grab(working, 0));
         return;
     }
-    ExtensionMethods_Generic::CardsShuffle(working, range);
+    ExtensionMethods_Generic::CardsShuffle(working, random);
     for (int k = 1; k <= kTableauPiles; ++k) {
         const std::vector<int> laid = ExtensionMethods_Generic::Grab(working, 0, k);
         addInitialCards(tableauPile(k - 1), laid);

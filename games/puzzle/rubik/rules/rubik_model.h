@@ -9,8 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "games/puzzle/rubik/rotate_action_info.h"
-#include "games/puzzle/rubik/rubik_axes.h"
+#include "engine/math/random_generator.h"
+#include "games/puzzle/rubik/rules/rotate_action_info.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
 
 namespace tb {
 
@@ -43,12 +44,6 @@ struct RubikCubeInfo {
 
     // True when every record matches (centres, then edges, then corners).
     bool IsSameInfo(const RubikCubeInfo& other) const;
-};
-
-// The draws a shuffle makes: a float from [a, b] and an integer from [a, b).
-struct ShuffleDice {
-    std::function<float(float, float)> uniform;
-    std::function<int(int, int)> integer;
 };
 
 class CubeModel {
@@ -85,7 +80,7 @@ public:
     // Takes back the newest recorded move; false when there is none.
     bool undo();
     // `step` instant random turns about ever perpendicular axes, recorded.
-    void upset(int step, const ShuffleDice& dice);
+    void upset(int step, RandomGenerator& random);
 
     RubikCubeInfo info() const;
     // Takes every pose of a snapshot; false (and unchanged) unless it holds

@@ -1,4 +1,4 @@
-#include "games/puzzle/blocks/block_board.h"
+#include "games/puzzle/blocks/rules/block_board.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "games/puzzle/blocks/block_board.h"
-#include "games/puzzle/blocks/extentions.h"
-#include "games/puzzle/blocks/shape_bag.h"
+#include "games/puzzle/blocks/rules/block_board.h"
+#include "games/puzzle/blocks/rules/extentions.h"
+#include "games/puzzle/blocks/rules/shape_bag.h"
 
 namespace tb {
 namespace {

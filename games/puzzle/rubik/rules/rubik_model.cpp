@@ -1,4 +1,4 @@
-#include "games/puzzle/rubik/rubik_model.h"
+#include "games/puzzle/rubik/rules/rubik_model.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -111,9 +111,9 @@ bool CubeModel::undo() {
     return true;
 }
 
-void CubeModel::upset(int step, const ShuffleDice& dice) {
+void CubeModel::upset(int step, RandomGenerator& random) {
     const auto drawCentre = [&] {
-        const int i = static_cast<int>(dice.uniform(0.0f, 5.999f));
+        const int i = static_cast<int>(random.range(0.0f, 5.999f));
         return static_cast<std::size_t>(i < 0 ? 0 : (i >= kCentres ? kCentres - 1 : i));
     };
     GridVec previous = poses[drawCentre()].rotation.forward();
@@ -125,8 +125,8 @@ void CubeModel::upset(int step, const ShuffleDice& dice) {
         GridVec forward = poses[drawCentre()].rotation.forward();
         while (!perpendicular(forward, previous)) forward = poses[drawCentre()].rotation.forward();
         const AxisName axis = nearestAxis(forward);
-        const std::int32_t floor = dice.integer(0, 3);
-        const float angle = dice.integer(0, 2) == 0 ? 90.0f : -90.0f;
+        const std::int32_t floor = random.range(0, 3);
+        const float angle = random.range(0, 2) == 0 ? 90.0f : -90.0f;
         rotate({axis, {floor}, angle}, false);
         previous = forward;
     }

@@ -1,4 +1,4 @@
-#include "games/puzzle/rubik/rubik_axes.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
 
 #include <cmath>
 
