@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/behaviours/destroyit_after_interval.h"
+#include "common/kit/define_once.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/audio/synth.h"
@@ -59,20 +60,18 @@ ParticleSystem& burst(SceneObject& root, const std::string& name, int count, int
 }  // namespace
 
 void defineBalloonAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("balloon-round", [] { return balloonMesh("balloon-round", 1.0f, 1.0f, 0.0f); });
-    a.defineMesh("balloon-long", [] { return balloonMesh("balloon-long", 0.72f, 1.55f, 0.0f); });
-    a.defineMesh("balloon-pear", [] { return balloonMesh("balloon-pear", 1.0f, 1.15f, 1.0f); });
-    a.defineMesh("balloon-knot", [] {
-        Mesh knot = coneMesh(0.09f, 0.14f, 16);
-        knot.name = "balloon-knot";
-        return knot;
+    defineOnce("balloon", [](Assets& a) {
+        a.defineMesh("balloon-round", [] { return balloonMesh("balloon-round", 1.0f, 1.0f, 0.0f); });
+        a.defineMesh("balloon-long", [] { return balloonMesh("balloon-long", 0.72f, 1.55f, 0.0f); });
+        a.defineMesh("balloon-pear", [] { return balloonMesh("balloon-pear", 1.0f, 1.15f, 1.0f); });
+        a.defineMesh("balloon-knot", [] {
+            Mesh knot = coneMesh(0.09f, 0.14f, 16);
+            knot.name = "balloon-knot";
+            return knot;
+        });
+        for (int i = 0; i < kBalloonPopSounds; ++i)
+            a.defineSound("balloon-pop-" + std::to_string(i), [i] { return popSound(i); });
     });
-    for (int i = 0; i < kBalloonPopSounds; ++i)
-        a.defineSound("balloon-pop-" + std::to_string(i), [i] { return popSound(i); });
 }
 
 const std::vector<std::string>& balloonShapeMeshes() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/outlines.h"
@@ -132,42 +134,37 @@ Texture highlightPicture() {
 }  // namespace
 
 void defineBalloonPopAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (const BalloonColour& c : kBalloonColours) {
-        a.defineMaterial(std::string("balloonpop-") + c.name, [c] {
+    defineOnce("balloonpop", [](Assets& a) {
+        for (const BalloonColour& c : kBalloonColours) {
+            a.defineMaterial(std::string("balloonpop-") + c.name, [c] {
+                Material m = litMaterial(c.name, c.color, 0.9f);
+                m.emission = Color{c.color.r * 0.12f, c.color.g * 0.12f, c.color.b * 0.12f, 0};
+                return m;
+            });
+        }
+        a.defineMaterial("balloonpop-string", [] {
             Material m;
-            m.name = c.name;
-            m.color = c.color;
-            m.specular = 0.9f;
-            m.emission = Color{c.color.r * 0.12f, c.color.g * 0.12f, c.color.b * 0.12f, 0};
+            m.name = "balloonpop-string";
+            m.color = {0.95f, 0.95f, 0.95f, 1};
+            m.shading = Shading::Unlit;
             return m;
         });
-    }
-    a.defineMaterial("balloonpop-string", [] {
-        Material m;
-        m.name = "balloonpop-string";
-        m.color = {0.95f, 0.95f, 0.95f, 1};
-        m.shading = Shading::Unlit;
-        return m;
+        for (int i = 0; i < kEmojiCount; ++i)
+            a.defineTextureSprite("balloonpop-emoji-" + std::to_string(i), [i] { return emojiPicture(i); },
+                                  kEmojiPixels / 0.62f);
+        a.defineTextureSprite("balloonpop-sky", [] { return skyPicture(); }, 480.0f / 16.0f);
+        a.defineTexture("balloonpop-highlight", [] { return highlightPicture(); });
+        for (int i = 0; i < kBalloonBoards; ++i) {
+            const Color tile = kBalloonColours[static_cast<std::size_t>(i) % kBalloonColours.size()].color;
+            a.defineTexture("balloonpop-board-" + std::to_string(i),
+                            [tile] {
+                Outline balloon = dropOutline();  // upside down: the knot at the bottom
+                for (Vec2& p : balloon) p.y = -p.y;
+                Texture icon = menuIcon(balloon, "", tile, 160);
+                return icon;
+            });
+        }
     });
-    for (int i = 0; i < kEmojiCount; ++i)
-        a.defineTextureSprite("balloonpop-emoji-" + std::to_string(i), [i] { return emojiPicture(i); },
-                              kEmojiPixels / 0.62f);
-    a.defineTextureSprite("balloonpop-sky", [] { return skyPicture(); }, 480.0f / 16.0f);
-    a.defineTexture("balloonpop-highlight", [] { return highlightPicture(); });
-    for (int i = 0; i < kBalloonBoards; ++i) {
-        const Color tile = kBalloonColours[static_cast<std::size_t>(i) % kBalloonColours.size()].color;
-        a.defineTexture("balloonpop-board-" + std::to_string(i),
-                        [tile] {
-            Outline balloon = dropOutline();  // upside down: the knot at the bottom
-            for (Vec2& p : balloon) p.y = -p.y;
-            Texture icon = menuIcon(balloon, "", tile, 160);
-            return icon;
-        });
-    }
 }
 
 }  // namespace tb

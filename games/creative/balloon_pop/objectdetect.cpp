@@ -48,6 +48,7 @@ void objectdetect::reflect(Reflection<objectdetect>& r) {
     r.field("selected", &objectdetect::selected);
     r.field("framnum", &objectdetect::framnum);
     r.field("selectedballon", &objectdetect::selectedballon);
+    r.field("clearedEffect", &objectdetect::clearedEffect);
     r.method("emojiesbutton", &objectdetect::emojiesbutton);
     r.method("respawn", &objectdetect::respawn);
     r.method("MobileControl", &objectdetect::MobileControl);
@@ -142,7 +143,11 @@ bool objectdetect::popAt(Vec2 screenPoint) {
     ++count;
     ++totalcount;
     if (Text* label = counttext.get()) label->text = std::to_string(totalcount);
-    if (count == kPerBoard) invoke("respawn", 1.0f);
+    if (count == kPerBoard) {
+        setActive(clearedEffect, false);
+        setActive(clearedEffect, true);
+        invoke("respawn", 1.0f);
+    }
     return true;
 }
 

@@ -35,6 +35,7 @@ public:
     std::vector<Handle<SceneObject>> selected; // one highlight per board button
     int framnum = 0;                           // the board in play
     Handle<SceneObject> selectedballon;        // the board in play
+    Handle<SceneObject> clearedEffect;         // confetti for a cleared board, played each time it shows
 
     static void reflect(Reflection<objectdetect>& r);
 

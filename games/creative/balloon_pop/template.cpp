@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/balloon/balloon_look.h"
+#include "common/kit/particles.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -192,6 +193,12 @@ Template balloonPoppingTemplate(std::string name) {
             game.sounds.push_back(&root.addChild("Pop " + std::to_string(i))
                                        .add<AudioSource>(assets().sound("balloon-pop-" + std::to_string(i))));
         addBoards(root, game);
+        SceneObject& cleared = root.addChild("Cleared");
+        ConfettiLook look;
+        look.at = {0.0f, 1.0f, -1.0f};
+        addConfettiBurst(cleared, "Confetti", look);
+        cleared.setActive(false);
+        game.clearedEffect = &cleared;
 
         SceneObject& canvas = root.addChild("Canvas");
         canvas.add<Canvas>().sortingOrder = 10;

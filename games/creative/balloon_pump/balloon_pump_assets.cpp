@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/audio/synth.h"
@@ -25,14 +27,6 @@ constexpr std::array<Part, 5> kParts{{
     {"floor", {0.86f, 0.70f, 0.52f, 1}, 0.05f},
 }};
 
-Material lit(const std::string& name, Color color, float specular) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    return m;
-}
-
 // A warm room wall with soft wallpaper dots.
 Texture roomPicture() {
     Texture t = dots(270, 480, kPumpRoomColor, Color{1.0f, 0.86f, 0.74f, 1}, 45, 7.0f);
@@ -43,38 +37,36 @@ Texture roomPicture() {
 }  // namespace
 
 void defineBalloonPumpAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (const Part& p : kParts) {
-        const std::string name = std::string("balloonpump-") + p.name;
-        a.defineMaterial(name, [name, p] { return lit(name, p.color, p.specular); });
-    }
-    a.defineMaterial("balloonpump-balloon", [] {
-        Material m = lit("balloonpump-balloon", {0.93f, 0.2f, 0.25f, 1}, 0.9f);
-        m.emission = Color{0.08f, 0.08f, 0.08f, 0};
-        return m;
-    });
-    a.defineTextureSprite("balloonpump-room", [] { return roomPicture(); }, 480.0f / 34.0f);
-    a.defineSound("balloonpump-inflate", [] {
-        WhooshParams air;
-        air.pitch = 1300.0f;
-        air.length = 0.5f;
-        air.peakAt = 0.35f;
-        air.peak = 0.55f;
-        air.seed = 50;
-        return synthWhoosh(air, "balloonpump-inflate");
-    });
-    a.defineSound("balloonpump-deflate", [] {
-        WhooshParams air;
-        air.pitch = 600.0f;
-        air.length = 0.6f;
-        air.peakAt = 0.2f;
-        air.peak = 0.45f;
-        air.brightness = 0.3f;
-        air.seed = 51;
-        return synthWhoosh(air, "balloonpump-deflate");
+    defineOnce("balloonpump", [](Assets& a) {
+        for (const Part& p : kParts) {
+            const std::string name = std::string("balloonpump-") + p.name;
+            a.defineMaterial(name, [name, p] { return litMaterial(name, p.color, p.specular); });
+        }
+        a.defineMaterial("balloonpump-balloon", [] {
+            Material m = litMaterial("balloonpump-balloon", {0.93f, 0.2f, 0.25f, 1}, 0.9f);
+            m.emission = Color{0.08f, 0.08f, 0.08f, 0};
+            return m;
+        });
+        a.defineTextureSprite("balloonpump-room", [] { return roomPicture(); }, 480.0f / 34.0f);
+        a.defineSound("balloonpump-inflate", [] {
+            WhooshParams air;
+            air.pitch = 1300.0f;
+            air.length = 0.5f;
+            air.peakAt = 0.35f;
+            air.peak = 0.55f;
+            air.seed = 50;
+            return synthWhoosh(air, "balloonpump-inflate");
+        });
+        a.defineSound("balloonpump-deflate", [] {
+            WhooshParams air;
+            air.pitch = 600.0f;
+            air.length = 0.6f;
+            air.peakAt = 0.2f;
+            air.peak = 0.45f;
+            air.brightness = 0.3f;
+            air.seed = 51;
+            return synthWhoosh(air, "balloonpump-deflate");
+        });
     });
 }
 

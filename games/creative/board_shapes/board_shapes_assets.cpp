@@ -1,5 +1,7 @@
 #include "games/creative/board_shapes/board_shapes_assets.h"
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/outlines.h"
@@ -45,14 +47,6 @@ Mesh shapeMesh(int index) {
     return mesh;
 }
 
-Material lit(const std::string& name, Color color, float specular) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    return m;
-}
-
 // The board's top: warm wood with nine dark holes, each the shape of its piece.
 Texture boardPicture() {
     Texture t = noiseTexture(kBoardPixels, kBoardPixels, Color{0.86f, 0.62f, 0.38f, 1}, Color{0.93f, 0.72f, 0.48f, 1},
@@ -81,46 +75,44 @@ Vec2 boardHoleOffset(int index) {
 }
 
 void defineBoardShapesAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (int i = 0; i < 9; ++i) {
-        const std::string name = std::string("shapes-") + kBoardShapeTags[static_cast<std::size_t>(i)];
-        a.defineMesh(name, [i] { return shapeMesh(i); });
-        a.defineMaterial(name, [name, i] { return lit(name, kShapeColours[static_cast<std::size_t>(i)], 0.6f); });
-    }
-    a.defineTexture("shapes-board", [] { return boardPicture(); });
-    a.defineMesh("shapes-board-top", [] { return planeMesh(kBoardSize, kBoardSize, 1, 1); });
-    a.defineMaterial("shapes-board", [] {
-        Material m = lit("shapes-board", Color::white(), 0.15f);
-        m.texture = assets().texture("shapes-board");
-        return m;
-    });
-    a.defineMaterial("shapes-wood", [] { return lit("shapes-wood", {0.72f, 0.48f, 0.28f, 1}, 0.1f); });
-    a.defineMaterial("shapes-table", [] { return lit("shapes-table", {0.55f, 0.75f, 0.62f, 1}, 0.05f); });
-    a.defineSound("shapes-pick", [] {
-        ClickParams click;
-        click.pitch = 1400.0f;
-        click.release = 0.0f;
-        click.seed = 37;
-        return synthClick(click, "shapes-pick");
-    });
-    a.defineSound("shapes-drop", [] {
-        TickParams knock;
-        knock.pitch = 520.0f;
-        knock.length = 0.18f;
-        knock.decay = 0.05f;
-        knock.peak = 0.8f;
-        knock.seed = 37;
-        return synthTick(knock, "shapes-drop");
-    });
-    a.defineSound("shapes-cheer", [] {
-        ChimeParams chime;
-        chime.pitch = 784.0f;
-        chime.length = 1.6f;
-        chime.seed = 37;
-        return synthChime(chime, "shapes-cheer");
+    defineOnce("shapes", [](Assets& a) {
+        for (int i = 0; i < 9; ++i) {
+            const std::string name = std::string("shapes-") + kBoardShapeTags[static_cast<std::size_t>(i)];
+            a.defineMesh(name, [i] { return shapeMesh(i); });
+            a.defineMaterial(name, [name, i] { return litMaterial(name, kShapeColours[static_cast<std::size_t>(i)], 0.6f); });
+        }
+        a.defineTexture("shapes-board", [] { return boardPicture(); });
+        a.defineMesh("shapes-board-top", [] { return planeMesh(kBoardSize, kBoardSize, 1, 1); });
+        a.defineMaterial("shapes-board", [] {
+            Material m = litMaterial("shapes-board", Color::white(), 0.15f);
+            m.texture = assets().texture("shapes-board");
+            return m;
+        });
+        a.defineMaterial("shapes-wood", [] { return litMaterial("shapes-wood", {0.72f, 0.48f, 0.28f, 1}, 0.1f); });
+        a.defineMaterial("shapes-table", [] { return litMaterial("shapes-table", {0.55f, 0.75f, 0.62f, 1}, 0.05f); });
+        a.defineSound("shapes-pick", [] {
+            ClickParams click;
+            click.pitch = 1400.0f;
+            click.release = 0.0f;
+            click.seed = 37;
+            return synthClick(click, "shapes-pick");
+        });
+        a.defineSound("shapes-drop", [] {
+            TickParams knock;
+            knock.pitch = 520.0f;
+            knock.length = 0.18f;
+            knock.decay = 0.05f;
+            knock.peak = 0.8f;
+            knock.seed = 37;
+            return synthTick(knock, "shapes-drop");
+        });
+        a.defineSound("shapes-cheer", [] {
+            ChimeParams chime;
+            chime.pitch = 784.0f;
+            chime.length = 1.6f;
+            chime.seed = 37;
+            return synthChime(chime, "shapes-cheer");
+        });
     });
 }
 

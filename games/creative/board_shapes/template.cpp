@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/kit/particles.h"
+#include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -132,27 +134,16 @@ void addStartingPlaces(SceneObject& root, BoardShapes& game) {
 SceneObject& addCelebration(SceneObject& root) {
     SceneObject& win = root.addChild("winparticles");
     win.transform().setLocalPosition(kBoardCentre + Vec3{0.0f, 4.0f, 0.0f});
-    ParticleSystem& confetti = win.add<ParticleSystem>();
-    confetti.looping = false;
-    confetti.duration = 0.3f;
-    confetti.rateOverTime = 0.0f;
-    confetti.bursts = {{0.0f, 160}};
-    confetti.shape = ParticleShape::Sphere;
-    confetti.radius = 3.0f;
-    confetti.startSpeed = {3.0f, 8.0f};
-    confetti.startLifetime = {1.2f, 2.0f};
-    confetti.startSize = {0.3f, 0.6f};
-    confetti.startColor = {Color{1.0f, 0.3f, 0.4f, 1}, Color{0.3f, 0.7f, 1.0f, 1}};
-    confetti.gravityModifier = 1.2f;
-    confetti.sortingOrder = 40;
+    ConfettiLook look;
+    look.width = 4.5f;
+    addConfettiBurst(win, "Confetti", look);
     win.add<AudioSource>(assets().sound("shapes-cheer")).playOnAwake = true;
     SceneObject& banner = win.addChild("Banner");
     banner.add<Canvas>().sortingOrder = 12;
-    SceneObject& card = banner.addChild("Card");
-    ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -260.0f}, {640.0f, 170.0f});
-    ui::roundedImage(card, Color{1.0f, 0.85f, 0.25f, 0.95f}).raycastTarget = false;
-    ui::label(card, "Text", "Well done!", 80, Color{0.45f, 0.22f, 0.05f, 1}, TextAnchor::MiddleCenter, true)
-        .raycastTarget = false;
+    WinPanelLook panel;
+    panel.message = "Every shape found its hole";
+    panel.position = {0.0f, -300.0f};
+    addWinPanel(banner, "WinPanel", panel);
     win.setActive(false);
     return win;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/meshes.h"
@@ -52,15 +54,6 @@ constexpr std::array<NamedColor, 17> kPlastics{{
     {"tyre", {0.16f, 0.16f, 0.18f, 1}, 0.2f},    {"purple", {0.62f, 0.40f, 0.86f, 1}, 0.4f},
     {"tan", {0.90f, 0.74f, 0.54f, 1}, 0.3f},
 }};
-
-Material lit(const std::string& name, Color color, float specular) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.shading = Shading::Lit;
-    m.specular = specular;
-    return m;
-}
 
 // A tiny disc that blend shape 0 spreads into a wide, frilly splat: at
 // weight 100 its rim reaches about 2.4 times the unit radius, unevenly.
@@ -117,54 +110,52 @@ Color pressToyColor(int index) {
 }
 
 void defineHydraulicPressAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (const NamedColor& c : kPlastics) {
-        const std::string name = std::string("press-") + c.name;
-        a.defineMaterial(name, [name, c] { return lit(name, c.color, c.specular); });
-    }
-    a.defineMaterial("press-steel", [] { return lit("press-steel", {0.46f, 0.50f, 0.56f, 1}, 0.6f); });
-    a.defineMaterial("press-chrome", [] { return lit("press-chrome", {0.82f, 0.85f, 0.90f, 1}, 1.0f); });
-    a.defineMaterial("press-hazard", [] { return lit("press-hazard", {1.0f, 0.78f, 0.10f, 1}, 0.3f); });
-    a.defineMaterial("press-wall", [] { return lit("press-wall", {0.78f, 0.86f, 0.95f, 1}, 0.0f); });
-    a.defineMaterial("press-floor", [] { return lit("press-floor", {0.62f, 0.66f, 0.72f, 1}, 0.1f); });
-    a.defineMesh("press-layer", [] { return layerMesh(); });
-    a.defineTexture("press-button", [] { return pressButtonPicture(false); });
-    a.defineTexture("press-button-down", [] { return pressButtonPicture(true); });
-    a.defineTexture("press-highlight", [] { return highlightPicture(); });
-    for (int i = 0; i < kPressToyCount; ++i) {
-        const ToyLook look = kToys[static_cast<std::size_t>(i)];
-        a.defineTexture("press-toy-" + std::to_string(i),
-                        [look] { return menuIcon(outlineByName(look.glyph), look.title, look.color, 160); });
-    }
-    a.defineSound("press-start", [] {
-        WhooshParams hiss;
-        hiss.pitch = 2400.0f;
-        hiss.length = 0.6f;
-        hiss.peakAt = 0.15f;
-        hiss.seed = 32;
-        return synthWhoosh(hiss, "press-start");
-    });
-    a.defineSound("press-machine", [] {
-        HumParams hum;
-        hum.pitch = 72.0f;
-        hum.length = 2.0f;
-        hum.brightness = 0.55f;
-        hum.noise = 0.25f;
-        hum.flutter = 11.0f;
-        hum.seed = 32;
-        return synthHum(hum, "press-machine");
-    });
-    a.defineSound("press-end", [] {
-        CrunchParams crunch;
-        crunch.pitch = 1400.0f;
-        crunch.length = 0.6f;
-        crunch.thud = 0.9f;
-        crunch.density = 320.0f;
-        crunch.seed = 32;
-        return synthCrunch(crunch, "press-end");
+    defineOnce("press", [](Assets& a) {
+        for (const NamedColor& c : kPlastics) {
+            const std::string name = std::string("press-") + c.name;
+            a.defineMaterial(name, [name, c] { return litMaterial(name, c.color, c.specular); });
+        }
+        a.defineMaterial("press-steel", [] { return litMaterial("press-steel", {0.46f, 0.50f, 0.56f, 1}, 0.6f); });
+        a.defineMaterial("press-chrome", [] { return litMaterial("press-chrome", {0.82f, 0.85f, 0.90f, 1}, 1.0f); });
+        a.defineMaterial("press-hazard", [] { return litMaterial("press-hazard", {1.0f, 0.78f, 0.10f, 1}, 0.3f); });
+        a.defineMaterial("press-wall", [] { return litMaterial("press-wall", {0.78f, 0.86f, 0.95f, 1}, 0.0f); });
+        a.defineMaterial("press-floor", [] { return litMaterial("press-floor", {0.62f, 0.66f, 0.72f, 1}, 0.1f); });
+        a.defineMesh("press-layer", [] { return layerMesh(); });
+        a.defineTexture("press-button", [] { return pressButtonPicture(false); });
+        a.defineTexture("press-button-down", [] { return pressButtonPicture(true); });
+        a.defineTexture("press-highlight", [] { return highlightPicture(); });
+        for (int i = 0; i < kPressToyCount; ++i) {
+            const ToyLook look = kToys[static_cast<std::size_t>(i)];
+            a.defineTexture("press-toy-" + std::to_string(i),
+                            [look] { return menuIcon(outlineByName(look.glyph), look.title, look.color, 160); });
+        }
+        a.defineSound("press-start", [] {
+            WhooshParams hiss;
+            hiss.pitch = 2400.0f;
+            hiss.length = 0.6f;
+            hiss.peakAt = 0.15f;
+            hiss.seed = 32;
+            return synthWhoosh(hiss, "press-start");
+        });
+        a.defineSound("press-machine", [] {
+            HumParams hum;
+            hum.pitch = 72.0f;
+            hum.length = 2.0f;
+            hum.brightness = 0.55f;
+            hum.noise = 0.25f;
+            hum.flutter = 11.0f;
+            hum.seed = 32;
+            return synthHum(hum, "press-machine");
+        });
+        a.defineSound("press-end", [] {
+            CrunchParams crunch;
+            crunch.pitch = 1400.0f;
+            crunch.length = 0.6f;
+            crunch.thud = 0.9f;
+            crunch.density = 320.0f;
+            crunch.seed = 32;
+            return synthCrunch(crunch, "press-end");
+        });
     });
 }
 

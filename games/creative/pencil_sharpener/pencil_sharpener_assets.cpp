@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
@@ -75,35 +77,27 @@ AudioClipPtr scrape(int i) {
 }  // namespace
 
 void definePencilSharpenerAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (const Part& p : kParts) {
-        const std::string name = std::string("pencil-") + p.name;
-        a.defineMaterial(name, [name, p] {
-            Material m;
-            m.name = name;
-            m.color = p.color;
-            m.specular = p.specular;
-            return m;
+    defineOnce("pencil", [](Assets& a) {
+        for (const Part& p : kParts) {
+            const std::string name = std::string("pencil-") + p.name;
+            a.defineMaterial(name, [name, p] { return litMaterial(name, p.color, p.specular); });
+        }
+        a.defineMesh("pencil-body", [] {
+            Mesh body = cylinderMesh(0.36f, 2.0f, 6);
+            body.name = "pencil-body";
+            return body;
         });
-    }
-    a.defineMesh("pencil-body", [] {
-        Mesh body = cylinderMesh(0.36f, 2.0f, 6);
-        body.name = "pencil-body";
-        return body;
-    });
-    a.defineTextureSprite("pencil-shaving", [] { return shavingPicture(); }, 128.0f / 0.45f);
-    a.defineTextureSprite("pencil-desk", [] { return deskPicture(); }, 480.0f / 40.0f);
-    for (int i = 0; i < kPencilScrapeSounds; ++i)
-        a.defineSound("pencil-scrape-" + std::to_string(i), [i] { return scrape(i); });
-    a.defineSound("pencil-done", [] {
-        ChimeParams chime;
-        chime.pitch = 1046.0f;
-        chime.length = 1.0f;
-        chime.seed = 36;
-        return synthChime(chime, "pencil-done");
+        a.defineTextureSprite("pencil-shaving", [] { return shavingPicture(); }, 128.0f / 0.45f);
+        a.defineTextureSprite("pencil-desk", [] { return deskPicture(); }, 480.0f / 40.0f);
+        for (int i = 0; i < kPencilScrapeSounds; ++i)
+            a.defineSound("pencil-scrape-" + std::to_string(i), [i] { return scrape(i); });
+        a.defineSound("pencil-done", [] {
+            ChimeParams chime;
+            chime.pitch = 1046.0f;
+            chime.length = 1.0f;
+            chime.seed = 36;
+            return synthChime(chime, "pencil-done");
+        });
     });
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/outlines.h"
@@ -67,43 +69,35 @@ Texture highlightPicture() {
 }  // namespace
 
 void defineSharkToyAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (const Plastic& p : kPlastics) {
-        const std::string name = std::string("shark-") + p.name;
-        a.defineMaterial(name, [name, p] {
-            Material m;
-            m.name = name;
-            m.color = p.color;
-            m.specular = p.specular;
-            return m;
+    defineOnce("shark", [](Assets& a) {
+        for (const Plastic& p : kPlastics) {
+            const std::string name = std::string("shark-") + p.name;
+            a.defineMaterial(name, [name, p] { return litMaterial(name, p.color, p.specular); });
+        }
+        a.defineTexture("shark-chomp", [] { return chompPicture(); });
+        a.defineTexture("shark-highlight", [] { return highlightPicture(); });
+        for (std::size_t i = 0; i < kAnimals.size(); ++i) {
+            const AnimalLook look = kAnimals[i];
+            a.defineTexture("shark-animal-" + std::to_string(i),
+                            [look] { return menuIcon(outlineByName(look.glyph), look.title, look.tile, 200); });
+        }
+        a.defineSound("shark-click", [] {
+            ClickParams click;
+            click.pitch = 1800.0f;
+            click.release = 0.03f;
+            click.seed = 33;
+            return synthClick(click, "shark-click");
         });
-    }
-    a.defineTexture("shark-chomp", [] { return chompPicture(); });
-    a.defineTexture("shark-highlight", [] { return highlightPicture(); });
-    for (std::size_t i = 0; i < kAnimals.size(); ++i) {
-        const AnimalLook look = kAnimals[i];
-        a.defineTexture("shark-animal-" + std::to_string(i),
-                        [look] { return menuIcon(outlineByName(look.glyph), look.title, look.tile, 200); });
-    }
-    a.defineSound("shark-click", [] {
-        ClickParams click;
-        click.pitch = 1800.0f;
-        click.release = 0.03f;
-        click.seed = 33;
-        return synthClick(click, "shark-click");
-    });
-    a.defineSound("shark-snap", [] {
-        CrunchParams snap;
-        snap.pitch = 900.0f;
-        snap.length = 0.3f;
-        snap.thud = 1.0f;
-        snap.density = 90.0f;
-        snap.decay = 0.05f;
-        snap.seed = 33;
-        return synthCrunch(snap, "shark-snap");
+        a.defineSound("shark-snap", [] {
+            CrunchParams snap;
+            snap.pitch = 900.0f;
+            snap.length = 0.3f;
+            snap.thud = 1.0f;
+            snap.density = 90.0f;
+            snap.decay = 0.05f;
+            snap.seed = 33;
+            return synthCrunch(snap, "shark-snap");
+        });
     });
 }
 
