@@ -29,7 +29,7 @@ constexpr std::array<Part, 5> kParts{{
 
 // A warm room wall with soft wallpaper dots.
 Texture roomPicture() {
-    Texture t = dots(270, 480, kPumpRoomColor, Color{1.0f, 0.86f, 0.74f, 1}, 45, 7.0f);
+    Texture t = dots(400, 480, kPumpRoomColor, Color{1.0f, 0.86f, 0.74f, 1}, 45, 7.0f);
     t.apply();
     return t;
 }

@@ -4,6 +4,7 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/win_panel.h"
+#include "common/behaviours/perspective_width_fit.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -51,6 +52,10 @@ Camera& addRoom(SceneObject& root) {
     o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
     Camera& camera = o.add<Camera>();
     camera.fieldOfView = 46.0f;
+    PerspectiveWidthFit& fit = o.add<PerspectiveWidthFit>();
+    fit.width = 11.0f;  // the board and the shapes' rows across
+    fit.distance = length(kLookAt - kCameraAt);
+    fit.minFieldOfView = camera.fieldOfView;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = kBoardShapesBackground;
     camera.farClipPlane = 200.0f;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/behaviours/perspective_width_fit.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -50,6 +51,10 @@ void addCameraAndLight(SceneObject& root) {
     o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
     Camera& camera = o.add<Camera>();
     camera.fieldOfView = 34.0f;
+    PerspectiveWidthFit& fit = o.add<PerspectiveWidthFit>();
+    fit.width = 21.0f;  // the press frame across
+    fit.distance = -kCameraAt.z;
+    fit.minFieldOfView = camera.fieldOfView;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = kPressBackground;
     camera.farClipPlane = 300.0f;
@@ -63,7 +68,7 @@ void addCameraAndLight(SceneObject& root) {
 // The floor, the anvil the toys stand on, the two columns and the beam.
 void addFrame(SceneObject& root) {
     SceneObject& frame = root.addChild("Frame");
-    solid(frame, "Floor", "cube", "press-floor", {0, -4.0f, 20.0f}, {200.0f, 2.0f, 80.0f});
+    solid(frame, "Floor", "cube", "press-floor", {0, -4.0f, 0.0f}, {200.0f, 2.0f, 140.0f});
     solid(frame, "Wall", "cube", "press-wall", {0, 40.0f, 45.0f}, {200.0f, 90.0f, 2.0f});
     solid(frame, "Anvil", "rounded-cube", "press-steel", {0, -1.5f, 0}, {17.5f, 3.0f, 11.0f});
     solid(frame, "AnvilTop", "cube", "press-chrome", {0, -0.1f, 0}, {14.0f, 0.2f, 9.0f});

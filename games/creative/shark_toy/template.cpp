@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/behaviours/perspective_width_fit.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -34,6 +35,10 @@ void addCameraAndLight(SceneObject& root) {
     o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
     Camera& camera = o.add<Camera>();
     camera.fieldOfView = 46.0f;
+    PerspectiveWidthFit& fit = o.add<PerspectiveWidthFit>();
+    fit.width = 9.0f;  // the widest animal across
+    fit.distance = length(kLookAt - kCameraAt);
+    fit.minFieldOfView = camera.fieldOfView;
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = kSharkWater;
     camera.farClipPlane = 200.0f;
@@ -43,8 +48,8 @@ void addCameraAndLight(SceneObject& root) {
     light.add<Light>().intensity = 1.1f;
 
     SceneObject& table = root.addChild("Table");
-    table.transform().setLocalPosition(kStage + Vec3{0.0f, -1.2f, 4.0f});
-    table.transform().setLocalScale({60.0f, 1.0f, 60.0f});
+    table.transform().setLocalPosition(kStage + Vec3{0.0f, -1.2f, 40.0f});
+    table.transform().setLocalScale({200.0f, 1.0f, 200.0f});
     table.add<MeshRenderer>(assets().mesh("cube"), assets().material("shark-table"));
 }
 
