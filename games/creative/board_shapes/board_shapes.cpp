@@ -136,7 +136,8 @@ void BoardShapes::drag(const Vec2& screenPoint) {
 void BoardShapes::release() {
     if (Transform* shape = toDrag.get()) setGravity(*shape, true);
     toDrag.reset();
-    if (selectedShape) {
+    // A shape that dropped into its hole in this very step has nothing to glide back to.
+    if (SceneObject* shape = selectedShape.get(); shape && !shape->destroyPending()) {
         present = true;
         invoke("makePresentfalse", 0.6f);
     }

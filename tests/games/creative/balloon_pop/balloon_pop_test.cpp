@@ -67,10 +67,11 @@ TEST_F(BalloonPopTest, FingersPopWhatTheyTouchOrSlideOverWithABurstInTheBalloons
     EXPECT_EQ(game->counttext->text, "1");
     ASSERT_EQ(bursts(), 1);
     EXPECT_EQ(colour.substr(0, colour.find(' ')) + " (Instance)", colour) << "the balloon wears its own instance";
-    bool matching = false;
+    std::string burst;
     for (const auto& child : copy->children())
-        matching = matching || child->name() == "Burst " + colour.substr(0, colour.find(' ')) + "(Clone)";
-    EXPECT_TRUE(matching);
+        if (child->name().rfind("Burst ", 0) == 0) burst = child->name();
+    const std::string material = colour.substr(0, colour.find(' '));  // "balloonpop-Red"
+    EXPECT_EQ(burst, "Burst " + material.substr(material.find('-') + 1) + "(Clone)");
     tap(first);
     EXPECT_EQ(game->count, 1) << "a popped balloon cannot be hit again";
 

@@ -37,7 +37,10 @@ protected:
         const Vec3 s = board->mycamera->worldToScreenPoint(world);
         return {s.x, s.y};
     }
-    SceneObject* shape(const std::string& tag) const { return board->MainGameObj->find(tag + "(Clone)"); }
+    SceneObject* shape(const std::string& tag) const {
+        Transform* found = board->MainGameObj->find(tag + "(Clone)");
+        return found ? &found->object() : nullptr;
+    }
     Vec3 hole(const std::string& tag) const { return copy->find("Board/Hole " + tag)->transform().position(); }
     // Picks the shape up and carries it over `to` in a few moves; the finger stays down.
     void carry(const std::string& tag, Vec3 to) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
+#include "engine/math/quat.h"
 #include "games/creative/pencil_sharpener/pencil.h"
 #include "games/creative/pencil_sharpener/template.h"
 
@@ -27,6 +28,7 @@ protected:
         scene.frame(kFrame);
         pencil = copy->get<Pencil>();
         ASSERT_NE(pencil, nullptr);
+        startRotation = pencil->pencil_parent->localRotation();
     }
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
@@ -54,11 +56,13 @@ protected:
         scene.frame(kFrame);
     }
     int shavings() const { return pencil->sharpparent->childCount(); }
-    float holderSpin() const { return pencil->pencil_parent->localEulerAngles().z; }
+    // How far the holder has turned from where it started, in degrees.
+    float holderSpin() const { return angle(startRotation, pencil->pencil_parent->localRotation()); }
 
     Scene scene;
     SceneObject* copy = nullptr;
     Pencil* pencil = nullptr;
+    Quat startRotation;
 };
 
 TEST_F(PencilSharpenerTest, OnlySmallClockwiseStepsAfterARightwardSwipeSharpen) {
@@ -66,8 +70,7 @@ TEST_F(PencilSharpenerTest, OnlySmallClockwiseStepsAfterARightwardSwipeSharpen) 
     turn(0.0f, -30.0f, 5.0f);
     EXPECT_FLOAT_EQ(pencil->currentEndorsement, 0.0f) << "no rightward swipe yet";
     EXPECT_FALSE(pencil->swipetxt->activeSelf()) << "the hint goes at the first drag";
-    const float spun = holderSpin();
-    EXPECT_NE(spun, 0.0f) << "the pencil turns all the same";
+    EXPECT_GT(holderSpin(), 20.0f) << "the pencil turns all the same";
 
     swipeRight();
     EXPECT_EQ(pencil->swipeDirection, (Vec2{1.0f, 0.0f}));
@@ -86,12 +89,12 @@ TEST_F(PencilSharpenerTest, OnlySmallClockwiseStepsAfterARightwardSwipeSharpen) 
 TEST_F(PencilSharpenerTest, EveryTenDegreesShedOneShavingAndShavingsClearAway) {
     swipeRight();
     press(0.0f);
-    turn(0.0f, -8.0f, 4.0f);
+    turn(0.0f, -5.5f, 5.5f);
     EXPECT_EQ(shavings(), 0);
-    turn(-8.0f, -12.0f, 4.0f);
+    turn(-5.5f, -11.0f, 5.5f);
     EXPECT_EQ(shavings(), 1);
-    turn(-12.0f, -52.0f, 4.0f);
-    EXPECT_EQ(shavings(), 5);
+    turn(-11.0f, -55.0f, 5.5f);
+    EXPECT_EQ(shavings(), 5) << "one more every two steps";
     run(3.5f);
     EXPECT_EQ(shavings(), 0) << "shavings fall, fade and are removed";
 }
