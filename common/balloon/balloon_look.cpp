@@ -1,6 +1,8 @@
 #include "common/balloon/balloon_look.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "common/behaviours/destroyit_after_interval.h"
 #include "common/kit/define_once.h"
@@ -25,12 +27,28 @@ Mesh balloonMesh(const std::string& name, float width, float height, float top) 
                                       {0.34f + 0.04f * top, 0.54f},
                                       {0.17f, 0.64f},
                                       {0.0f, 0.67f}}};
-    std::array<Vec2, 10> profile{};
+    std::array<Vec2, 10> keys{};
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const float y = shape[i].y < 0 ? shape[i].y : shape[i].y * height;
-        profile[i] = {shape[i].x * width, y};
+        keys[i] = {shape[i].x * width, y};
     }
-    Mesh mesh = latheMesh(profile, 40, 80.0f);
+    // A smooth outline through the keys (Catmull-Rom), so the silhouette shows no corners.
+    constexpr int kSteps = 5;
+    std::vector<Vec2> profile;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        const Vec2 p0 = keys[i == 0 ? 0 : i - 1], p1 = keys[i], p2 = keys[i + 1];
+        const Vec2 p3 = keys[std::min(i + 2, keys.size() - 1)];
+        for (int k = 0; k < kSteps; ++k) {
+            const float t = static_cast<float>(k) / kSteps, t2 = t * t, t3 = t2 * t;
+            profile.push_back((p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
+                               (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+                              0.5f);
+        }
+    }
+    profile.push_back(keys.back());
+    for (Vec2& p : profile) p.x = std::max(p.x, 0.0f);
+    profile.front().x = 0.0f;
+    Mesh mesh = latheMesh(profile, 48, 80.0f);
     mesh.name = name;
     return mesh;
 }

@@ -124,13 +124,6 @@ Texture skyPicture() {
     return t;
 }
 
-Texture highlightPicture() {
-    Texture picture(160, 160);
-    paintRoundedRectBorder(picture, Rect{2, 2, 156, 156}, 34, 10, Color{1.0f, 0.86f, 0.2f, 1});
-    picture.apply();
-    return picture;
-}
-
 }  // namespace
 
 void defineBalloonPopAssets() {
@@ -153,7 +146,6 @@ void defineBalloonPopAssets() {
             a.defineTextureSprite("balloonpop-emoji-" + std::to_string(i), [i] { return emojiPicture(i); },
                                   kEmojiPixels / 0.62f);
         a.defineTextureSprite("balloonpop-sky", [] { return skyPicture(); }, 480.0f / 16.0f);
-        a.defineTexture("balloonpop-highlight", [] { return highlightPicture(); });
         for (int i = 0; i < kBalloonBoards; ++i) {
             const Color tile = kBalloonColours[static_cast<std::size_t>(i) % kBalloonColours.size()].color;
             a.defineTexture("balloonpop-board-" + std::to_string(i),

@@ -4,7 +4,7 @@
 //   materials  balloonpop-<Colour> (lit, glossy; named after the colour:
 //              "Red", "Blue", ...)
 //   sprites    balloonpop-emoji-<index>, balloonpop-sky
-//   textures   balloonpop-board-<index>, balloonpop-highlight
+//   textures   balloonpop-board-<index>
 #include <array>
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include "common/balloon/balloon_look.h"
 #include "common/kit/particles.h"
+#include "common/staging/choice_row.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -145,27 +146,22 @@ void addCounter(SceneObject& canvas, objectdetect& game) {
 }
 
 void addBoardButtons(SceneObject& canvas, objectdetect& game) {
-    SceneObject& row = canvas.addChild("BoardButtons");
-    const float width = kBalloonBoards * kButtonSize + (kBalloonBoards - 1) * kButtonGap;
-    ui::place(row, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 110.0f}, {width, kButtonSize});
+    ChoiceRowLook look;
+    look.count = kBalloonBoards;
+    look.picture = [](int i) { return "balloonpop-board-" + std::to_string(i); };
+    look.buttonSize = kButtonSize;
+    look.gap = kButtonGap;
+    look.bottom = 110.0f;
+    ChoiceRow row = addChoiceRow(canvas, "BoardButtons", "Board", look, game, "emojiesbutton");
+    game.selected = row.highlights;
+    // The board's number on the balloon of its button, in a deeper shade of the tile.
     for (int i = 0; i < kBalloonBoards; ++i) {
-        SceneObject& button = row.addChild("Board " + std::to_string(i));
-        const float x = -width * 0.5f + kButtonSize * 0.5f + static_cast<float>(i) * (kButtonSize + kButtonGap);
-        ui::place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {kButtonSize, kButtonSize});
-        Image& face = ui::assetImage(button, "balloonpop-board-" + std::to_string(i));
-        SceneObject& number = ui::fill(button, "Number");
+        SceneObject& number = ui::fill(row.row.child(i), "Number");
         ui::place(number, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -4.0f});
         const Color tile = kBalloonColours[static_cast<std::size_t>(i) % kBalloonColours.size()].color;
         ui::label(number, "Text", std::to_string(i + 1), 50, Color{tile.r * 0.7f, tile.g * 0.7f, tile.b * 0.7f, 1},
                   TextAnchor::MiddleCenter, true)
             .raycastTarget = false;
-        Button& press = button.add<Button>();
-        press.targetGraphic = face;
-        press.onClick.addBinding(game, "emojiesbutton", i);
-        SceneObject& highlight = ui::fill(button, "Selected");
-        ui::assetImage(highlight, "balloonpop-highlight").raycastTarget = false;
-        highlight.setActive(i == 0);
-        game.selected.push_back(&highlight);
     }
 }
 

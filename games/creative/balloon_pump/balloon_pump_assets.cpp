@@ -5,6 +5,7 @@
 
 #include "common/kit/define_once.h"
 #include "common/kit/materials.h"
+#include "common/staging/lit_palette.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/audio/synth.h"
@@ -13,13 +14,7 @@
 namespace tb {
 namespace {
 
-struct Part {
-    const char* name;
-    Color color;
-    float specular;
-};
-
-constexpr std::array<Part, 5> kParts{{
+constexpr std::array<LitColour, 5> kParts{{
     {"barrel", {0.20f, 0.55f, 0.95f, 1}, 0.7f},
     {"handle", {0.98f, 0.42f, 0.22f, 1}, 0.5f},
     {"metal", {0.78f, 0.80f, 0.85f, 1}, 1.0f},
@@ -38,10 +33,7 @@ Texture roomPicture() {
 
 void defineBalloonPumpAssets() {
     defineOnce("balloonpump", [](Assets& a) {
-        for (const Part& p : kParts) {
-            const std::string name = std::string("balloonpump-") + p.name;
-            a.defineMaterial(name, [name, p] { return litMaterial(name, p.color, p.specular); });
-        }
+        defineLitPalette(a, "balloonpump-", kParts);
         a.defineMaterial("balloonpump-balloon", [] {
             Material m = litMaterial("balloonpump-balloon", {0.93f, 0.2f, 0.25f, 1}, 0.9f);
             m.emission = Color{0.08f, 0.08f, 0.08f, 0};

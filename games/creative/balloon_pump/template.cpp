@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/balloon/balloon_look.h"
+#include "common/staging/mesh_child.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -32,12 +33,7 @@ constexpr float kBalloonMeshScale = 14.0f;  // a balloon at scale 1 is this many
 
 SceneObject& solid(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
                    Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material("balloonpump-" + material));
-    return o;
+    return addMeshChild(parent, name, mesh, "balloonpump-" + material, at, scale, euler).object();
 }
 
 // A balloon shape: its knot at the copy's origin, so it grows up from the nozzle.

@@ -4,7 +4,8 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/win_panel.h"
-#include "common/behaviours/perspective_width_fit.h"
+#include "common/staging/mesh_child.h"
+#include "common/staging/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -38,30 +39,18 @@ constexpr float kPlaceSpacing = 3.0f;
 
 SceneObject& solid(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
                    Vec3 at, Vec3 scale) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-    return o;
+    return addMeshChild(parent, name, mesh, material, at, scale).object();
 }
 
 Camera& addRoom(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 46.0f;
-    PerspectiveWidthFit& fit = o.add<PerspectiveWidthFit>();
-    fit.width = 11.0f;  // the board and the shapes' rows across
-    fit.distance = length(kLookAt - kCameraAt);
-    fit.minFieldOfView = camera.fieldOfView;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = kBoardShapesBackground;
-    camera.farClipPlane = 200.0f;
-    SceneObject& light = root.addChild("Play Light");
-    light.transform().setRotation(lookRotation({0.35f, -1.0f, 0.5f}));
-    light.add<Light>().intensity = 1.1f;
+    StageView view;
+    view.at = kCameraAt;
+    view.lookAt = kLookAt;
+    view.background = kBoardShapesBackground;
+    view.fieldOfView = 46.0f;
+    view.fitWidth = 11.0f;  // the board and the shapes' rows across
+    Camera& camera = addStageCamera(root, view);
+    addStageLight(root, "Play Light", {0.35f, -1.0f, 0.5f});
     SceneObject& table = solid(root, "Table", "cube", "shapes-table", {0.0f, -0.5f, 0.0f}, {80.0f, 1.0f, 80.0f});
     table.add<BoxCollider>(Vec3{1.0f, 1.0f, 1.0f}).material = {0.8f, 0.8f, 0.0f};
     return camera;

@@ -5,6 +5,7 @@
 
 #include "common/kit/define_once.h"
 #include "common/kit/materials.h"
+#include "common/staging/lit_palette.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/meshes.h"
@@ -36,14 +37,8 @@ constexpr std::array<ToyLook, kPressToyCount> kToys{{
     {"Tortoise", "octagon", {0.42f, 0.62f, 0.26f, 1}},
 }};
 
-struct NamedColor {
-    const char* name;
-    Color color;
-    float specular;
-};
-
 // Toy plastics: glossy, brightly coloured.
-constexpr std::array<NamedColor, 17> kPlastics{{
+constexpr std::array<LitColour, 17> kPlastics{{
     {"grey", {0.55f, 0.62f, 0.78f, 1}, 0.35f},   {"red", {0.92f, 0.22f, 0.24f, 1}, 0.5f},
     {"yellow", {0.98f, 0.80f, 0.16f, 1}, 0.45f}, {"cream", {1.0f, 0.90f, 0.50f, 1}, 0.35f},
     {"green", {0.25f, 0.68f, 0.30f, 1}, 0.45f},  {"brown", {0.72f, 0.48f, 0.28f, 1}, 0.3f},
@@ -92,13 +87,6 @@ Texture pressButtonPicture(bool down) {
     return picture;
 }
 
-Texture highlightPicture() {
-    Texture picture(160, 160);
-    paintRoundedRectBorder(picture, Rect{2, 2, 156, 156}, 34, 10, Color{1.0f, 0.86f, 0.20f, 1});
-    picture.apply();
-    return picture;
-}
-
 }  // namespace
 
 const char* pressToyTitle(int index) {
@@ -111,10 +99,7 @@ Color pressToyColor(int index) {
 
 void defineHydraulicPressAssets() {
     defineOnce("press", [](Assets& a) {
-        for (const NamedColor& c : kPlastics) {
-            const std::string name = std::string("press-") + c.name;
-            a.defineMaterial(name, [name, c] { return litMaterial(name, c.color, c.specular); });
-        }
+        defineLitPalette(a, "press-", kPlastics);
         a.defineMaterial("press-steel", [] { return litMaterial("press-steel", {0.46f, 0.50f, 0.56f, 1}, 0.6f); });
         a.defineMaterial("press-chrome", [] { return litMaterial("press-chrome", {0.82f, 0.85f, 0.90f, 1}, 1.0f); });
         a.defineMaterial("press-hazard", [] { return litMaterial("press-hazard", {1.0f, 0.78f, 0.10f, 1}, 0.3f); });
@@ -123,7 +108,6 @@ void defineHydraulicPressAssets() {
         a.defineMesh("press-layer", [] { return layerMesh(); });
         a.defineTexture("press-button", [] { return pressButtonPicture(false); });
         a.defineTexture("press-button-down", [] { return pressButtonPicture(true); });
-        a.defineTexture("press-highlight", [] { return highlightPicture(); });
         for (int i = 0; i < kPressToyCount; ++i) {
             const ToyLook look = kToys[static_cast<std::size_t>(i)];
             a.defineTexture("press-toy-" + std::to_string(i),

@@ -3,7 +3,7 @@
 // code and registered under names starting with "press-":
 //   materials  press-<colour> (lit), press-steel, press-chrome, press-floor
 //   meshes     press-layer (a small disc whose blend shape 0 spreads it flat)
-//   textures   press-button, press-button-down, press-highlight, press-toy-<index>
+//   textures   press-button, press-button-down, press-toy-<index>
 //   sounds     press-start, press-machine, press-end
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/staging/mesh_child.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics3d/collider.h"
@@ -14,14 +15,9 @@ namespace {
 
 // Positions and sizes in the toy's frame: x to its right, y towards the
 // viewer, z up from the floor.
-SceneObject& piece(SceneObject& toy, const std::string& name, const std::string& mesh, const std::string& colour,
-                   Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = toy.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material("press-" + colour));
-    return o;
+void piece(SceneObject& toy, const std::string& name, const std::string& mesh, const std::string& colour, Vec3 at,
+           Vec3 scale, Vec3 euler = {}) {
+    addMeshChild(toy, name, mesh, "press-" + colour, at, scale, euler);
 }
 void ball(SceneObject& toy, const std::string& name, const std::string& colour, Vec3 at, Vec3 size, Vec3 euler = {}) {
     piece(toy, name, "sphere", colour, at, size, euler);

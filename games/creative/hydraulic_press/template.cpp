@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "common/behaviours/perspective_width_fit.h"
+#include "common/staging/choice_row.h"
+#include "common/staging/mesh_child.h"
+#include "common/staging/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -32,54 +34,30 @@ constexpr Vec3 kCameraAt{0.0f, 8.0f, -52.0f};
 constexpr Vec3 kLookAt{0.0f, 5.0f, 0.0f};
 constexpr float kPlateBottom = -30.0f;  // below the head's origin: it meets a toy's top at head height 35
 constexpr int kLayerCount = 6;
-constexpr float kToyButtonSize = 112.0f;
-constexpr float kToyButtonGap = 4.0f;
-
-SceneObject& solid(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
-                   Vec3 at, Vec3 scale) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-    return o;
-}
 
 void addCameraAndLight(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 34.0f;
-    PerspectiveWidthFit& fit = o.add<PerspectiveWidthFit>();
-    fit.width = 21.0f;  // the press frame across
-    fit.distance = -kCameraAt.z;
-    fit.minFieldOfView = camera.fieldOfView;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = kPressBackground;
-    camera.farClipPlane = 300.0f;
-
-    SceneObject& light = root.addChild("Workshop Light");
-    light.transform().setRotation(lookRotation({-0.35f, -0.8f, 0.6f}));
-    Light& lamp = light.add<Light>();
-    lamp.intensity = 1.15f;
+    StageView view;
+    view.at = kCameraAt;
+    view.lookAt = kLookAt;
+    view.background = kPressBackground;
+    view.fieldOfView = 34.0f;
+    view.fitWidth = 21.0f;  // the press frame across
+    addStageCamera(root, view);
+    addStageLight(root, "Workshop Light", {-0.35f, -0.8f, 0.6f}, 1.15f);
 }
 
 // The floor, the anvil the toys stand on, the two columns and the beam.
 void addFrame(SceneObject& root) {
     SceneObject& frame = root.addChild("Frame");
-    solid(frame, "Floor", "cube", "press-floor", {0, -4.0f, 0.0f}, {200.0f, 2.0f, 140.0f});
-    solid(frame, "Wall", "cube", "press-wall", {0, 40.0f, 45.0f}, {200.0f, 90.0f, 2.0f});
-    solid(frame, "Anvil", "rounded-cube", "press-steel", {0, -1.5f, 0}, {17.5f, 3.0f, 11.0f});
-    solid(frame, "AnvilTop", "cube", "press-chrome", {0, -0.1f, 0}, {14.0f, 0.2f, 9.0f});
-    for (float x : {-8.2f, 8.2f}) {
-        SceneObject& column = solid(frame, x < 0 ? "ColumnL" : "ColumnR", "cylinder", "press-chrome", {x, 30.0f, 2.0f},
-                                    {1.6f, 33.0f, 1.6f});
-        column.transform().setLocalPosition({x, 30.0f, 2.0f});
-    }
-    solid(frame, "Beam", "rounded-cube", "press-steel", {0, 62.0f, 2.0f}, {24.0f, 5.0f, 8.0f});
-    solid(frame, "StripeL", "cube", "press-hazard", {-7.4f, -1.5f, -5.55f}, {2.4f, 2.4f, 0.1f});
-    solid(frame, "StripeR", "cube", "press-hazard", {7.4f, -1.5f, -5.55f}, {2.4f, 2.4f, 0.1f});
+    addMeshChild(frame, "Floor", "cube", "press-floor", {0, -4.0f, 0.0f}, {200.0f, 2.0f, 140.0f});
+    addMeshChild(frame, "Wall", "cube", "press-wall", {0, 40.0f, 45.0f}, {200.0f, 90.0f, 2.0f});
+    addMeshChild(frame, "Anvil", "rounded-cube", "press-steel", {0, -1.5f, 0}, {17.5f, 3.0f, 11.0f});
+    addMeshChild(frame, "AnvilTop", "cube", "press-chrome", {0, -0.1f, 0}, {14.0f, 0.2f, 9.0f});
+    for (float x : {-8.2f, 8.2f})
+        addMeshChild(frame, x < 0 ? "ColumnL" : "ColumnR", "cylinder", "press-chrome", {x, 30.0f, 2.0f}, {1.6f, 33.0f, 1.6f});
+    addMeshChild(frame, "Beam", "rounded-cube", "press-steel", {0, 62.0f, 2.0f}, {24.0f, 5.0f, 8.0f});
+    addMeshChild(frame, "StripeL", "cube", "press-hazard", {-7.4f, -1.5f, -5.55f}, {2.4f, 2.4f, 0.1f});
+    addMeshChild(frame, "StripeR", "cube", "press-hazard", {7.4f, -1.5f, -5.55f}, {2.4f, 2.4f, 0.1f});
 }
 
 hydralicPress& addHead(SceneObject& root) {
@@ -90,10 +68,10 @@ hydralicPress& addHead(SceneObject& root) {
     body.useGravity = false;
     BoxCollider& reach = head.add<BoxCollider>(Vec3{14.0f, 1.0f, 8.0f}, Vec3{0, kPlateBottom + 0.1f, 0});
     reach.isTrigger = true;
-    solid(head, "Plate", "rounded-cube", "press-steel", {0, kPlateBottom + 1.4f, 0}, {13.5f, 2.8f, 9.0f});
-    solid(head, "PlateEdge", "cube", "press-hazard", {0, kPlateBottom + 1.4f, -4.55f}, {12.0f, 0.8f, 0.1f});
-    solid(head, "Ram", "cylinder", "press-chrome", {0, kPlateBottom + 18.0f, 0}, {4.5f, 15.0f, 4.5f});
-    solid(head, "Collar", "cylinder", "press-steel", {0, kPlateBottom + 3.4f, 0}, {6.0f, 0.6f, 6.0f});
+    addMeshChild(head, "Plate", "rounded-cube", "press-steel", {0, kPlateBottom + 1.4f, 0}, {13.5f, 2.8f, 9.0f});
+    addMeshChild(head, "PlateEdge", "cube", "press-hazard", {0, kPlateBottom + 1.4f, -4.55f}, {12.0f, 0.8f, 0.1f});
+    addMeshChild(head, "Ram", "cylinder", "press-chrome", {0, kPlateBottom + 18.0f, 0}, {4.5f, 15.0f, 4.5f});
+    addMeshChild(head, "Collar", "cylinder", "press-steel", {0, kPlateBottom + 3.4f, 0}, {6.0f, 0.6f, 6.0f});
     return head.add<hydralicPress>();
 }
 
@@ -156,22 +134,12 @@ void addPressButton(SceneObject& canvas, hydralicPress& press) {
 }
 
 void addToyButtons(SceneObject& canvas, hydralicPress& press) {
-    SceneObject& row = canvas.addChild("ToyButtons");
-    const float width = kPressToyCount * kToyButtonSize + (kPressToyCount - 1) * kToyButtonGap;
-    ui::place(row, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 90.0f}, {width, kToyButtonSize});
-    for (int i = 0; i < kPressToyCount; ++i) {
-        SceneObject& button = row.addChild("Toy " + std::to_string(i));
-        const float x = -width * 0.5f + kToyButtonSize * 0.5f + static_cast<float>(i) * (kToyButtonSize + kToyButtonGap);
-        ui::place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {kToyButtonSize, kToyButtonSize});
-        Image& face = ui::assetImage(button, "press-toy-" + std::to_string(i));
-        Button& press_ = button.add<Button>();
-        press_.targetGraphic = face;
-        press_.onClick.addBinding(press, "toysbutton", i);
-        SceneObject& highlight = ui::fill(button, "Selected");
-        ui::assetImage(highlight, "press-highlight").raycastTarget = false;
-        highlight.setActive(i == 0);
-        press.selected.push_back(&highlight);
-    }
+    ChoiceRowLook look;
+    look.count = kPressToyCount;
+    look.picture = [](int i) { return "press-toy-" + std::to_string(i); };
+    look.buttonSize = 112.0f;
+    look.gap = 4.0f;
+    press.selected = addChoiceRow(canvas, "ToyButtons", "Toy", look, press, "toysbutton").highlights;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/kit/define_once.h"
-#include "common/kit/materials.h"
+#include "common/staging/lit_palette.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
@@ -17,13 +17,7 @@
 namespace tb {
 namespace {
 
-struct Part {
-    const char* name;
-    Color color;
-    float specular;
-};
-
-constexpr std::array<Part, 8> kParts{{
+constexpr std::array<LitColour, 8> kParts{{
     {"paint", {0.95f, 0.3f, 0.3f, 1}, 0.6f},
     {"wood", {0.96f, 0.80f, 0.58f, 1}, 0.1f},
     {"graphite", {0.18f, 0.18f, 0.20f, 1}, 0.8f},
@@ -78,10 +72,7 @@ AudioClipPtr scrape(int i) {
 
 void definePencilSharpenerAssets() {
     defineOnce("pencil", [](Assets& a) {
-        for (const Part& p : kParts) {
-            const std::string name = std::string("pencil-") + p.name;
-            a.defineMaterial(name, [name, p] { return litMaterial(name, p.color, p.specular); });
-        }
+        defineLitPalette(a, "pencil-", kParts);
         a.defineMesh("pencil-body", [] {
             Mesh body = cylinderMesh(0.36f, 2.0f, 6);
             body.name = "pencil-body";

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/staging/mesh_child.h"
+#include "common/staging/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -36,27 +38,17 @@ constexpr float kTableTop = -3.4f;
 
 SceneObject& solid(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
                    Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-    return o;
+    return addMeshChild(parent, name, mesh, material, at, scale, euler).object();
 }
 
 void addRoom(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 42.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = kPencilBackground;
-    camera.farClipPlane = 200.0f;
-    SceneObject& light = root.addChild("Desk Lamp");
-    light.transform().setRotation(lookRotation({0.45f, -0.7f, 0.55f}));
-    light.add<Light>().intensity = 1.15f;
+    StageView view;
+    view.at = kCameraAt;
+    view.lookAt = kLookAt;
+    view.background = kPencilBackground;
+    view.fieldOfView = 42.0f;
+    addStageCamera(root, view);
+    addStageLight(root, "Desk Lamp", {0.45f, -0.7f, 0.55f}, 1.15f);
     SceneObject& wall = root.addChild("Wall");
     wall.transform().setLocalPosition({0.0f, 2.0f, 14.0f});
     wall.add<SpriteRenderer>(assets().sprite("pencil-desk")).sortingOrder = -20;

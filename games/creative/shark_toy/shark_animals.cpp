@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/staging/mesh_child.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -73,12 +74,7 @@ std::shared_ptr<const AnimatorController> toothController() {
 
 SceneObject& part(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& colour,
                   Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material("shark-" + colour));
-    return o;
+    return addMeshChild(parent, name, mesh, "shark-" + colour, at, scale, euler).object();
 }
 
 // A tooth the finger presses: a big easy-to-hit collider with the white cap inside.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/kit/define_once.h"
-#include "common/kit/materials.h"
+#include "common/staging/lit_palette.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/outlines.h"
@@ -15,13 +15,7 @@
 namespace tb {
 namespace {
 
-struct Plastic {
-    const char* name;
-    Color color;
-    float specular;
-};
-
-constexpr std::array<Plastic, 11> kPlastics{{
+constexpr std::array<LitColour, 11> kPlastics{{
     {"green", {0.30f, 0.72f, 0.30f, 1}, 0.5f},
     {"darkgreen", {0.18f, 0.50f, 0.22f, 1}, 0.4f},
     {"brown", {0.76f, 0.50f, 0.28f, 1}, 0.35f},
@@ -59,23 +53,12 @@ Texture chompPicture() {
     return picture;
 }
 
-Texture highlightPicture() {
-    Texture picture(200, 200);
-    paintRoundedRectBorder(picture, Rect{2, 2, 196, 196}, 42, 12, Color{1.0f, 0.86f, 0.2f, 1});
-    picture.apply();
-    return picture;
-}
-
 }  // namespace
 
 void defineSharkToyAssets() {
     defineOnce("shark", [](Assets& a) {
-        for (const Plastic& p : kPlastics) {
-            const std::string name = std::string("shark-") + p.name;
-            a.defineMaterial(name, [name, p] { return litMaterial(name, p.color, p.specular); });
-        }
+        defineLitPalette(a, "shark-", kPlastics);
         a.defineTexture("shark-chomp", [] { return chompPicture(); });
-        a.defineTexture("shark-highlight", [] { return highlightPicture(); });
         for (std::size_t i = 0; i < kAnimals.size(); ++i) {
             const AnimalLook look = kAnimals[i];
             a.defineTexture("shark-animal-" + std::to_string(i),

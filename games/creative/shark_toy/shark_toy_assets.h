@@ -2,7 +2,7 @@
 // The shark toy's materials, pictures and sounds, registered under names
 // starting with "shark-":
 //   materials  shark-<colour> (lit plastics)
-//   textures   shark-chomp (the bite picture), shark-highlight, shark-animal-<index>
+//   textures   shark-chomp (the bite picture), shark-animal-<index>
 //   sounds     shark-click (a tooth), shark-snap (the bite)
 #include "engine/math/color.h"
 

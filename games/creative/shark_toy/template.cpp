@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/behaviours/perspective_width_fit.h"
+#include "common/staging/choice_row.h"
+#include "common/staging/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -26,26 +27,16 @@ namespace {
 constexpr Vec3 kStage{-300.0f, 0.0f, 0.0f};
 constexpr Vec3 kCameraAt = kStage + Vec3{0.0f, 14.0f, -14.5f};
 constexpr Vec3 kLookAt = kStage + Vec3{0.0f, 1.6f, -0.4f};
-constexpr float kButtonSize = 220.0f;
 
 void addCameraAndLight(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 46.0f;
-    PerspectiveWidthFit& fit = o.add<PerspectiveWidthFit>();
-    fit.width = 9.0f;  // the widest animal across
-    fit.distance = length(kLookAt - kCameraAt);
-    fit.minFieldOfView = camera.fieldOfView;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = kSharkWater;
-    camera.farClipPlane = 200.0f;
-
-    SceneObject& light = root.addChild("Toy Light");
-    light.transform().setRotation(lookRotation({0.3f, -0.85f, 0.45f}));
-    light.add<Light>().intensity = 1.1f;
+    StageView view;
+    view.at = kCameraAt;
+    view.lookAt = kLookAt;
+    view.background = kSharkWater;
+    view.fieldOfView = 46.0f;
+    view.fitWidth = 9.0f;  // the widest animal across
+    addStageCamera(root, view);
+    addStageLight(root, "Toy Light", {0.3f, -0.85f, 0.45f});
 
     SceneObject& table = root.addChild("Table");
     table.transform().setLocalPosition(kStage + Vec3{0.0f, -1.2f, 40.0f});
@@ -77,23 +68,13 @@ void addPicture(SceneObject& canvas, SharkToyManager& manager) {
 }
 
 void addAnimalButtons(SceneObject& canvas, SharkToyManager& manager) {
-    SceneObject& row = canvas.addChild("AnimalButtons");
-    const float gap = 40.0f;
-    const float width = 3 * kButtonSize + 2 * gap;
-    ui::place(row, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 170.0f}, {width, kButtonSize});
-    for (int i = 0; i < SharkToyManager::kAnimalCount; ++i) {
-        SceneObject& button = row.addChild("Animal " + std::to_string(i));
-        const float x = -width * 0.5f + kButtonSize * 0.5f + static_cast<float>(i) * (kButtonSize + gap);
-        ui::place(button, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0.0f}, {kButtonSize, kButtonSize});
-        Image& face = ui::assetImage(button, "shark-animal-" + std::to_string(i));
-        Button& press = button.add<Button>();
-        press.targetGraphic = face;
-        press.onClick.addBinding(manager, "Sharktoybutton", i);
-        SceneObject& highlight = ui::fill(button, "Selected");
-        ui::assetImage(highlight, "shark-highlight").raycastTarget = false;
-        highlight.setActive(i == 0);
-        manager.selected.push_back(&highlight);
-    }
+    ChoiceRowLook look;
+    look.count = SharkToyManager::kAnimalCount;
+    look.picture = [](int i) { return "shark-animal-" + std::to_string(i); };
+    look.buttonSize = 220.0f;
+    look.gap = 40.0f;
+    look.bottom = 170.0f;
+    manager.selected = addChoiceRow(canvas, "AnimalButtons", "Animal", look, manager, "Sharktoybutton").highlights;
 }
 
 }  // namespace
