@@ -82,7 +82,7 @@ void tooth(SceneObject& teeth, int number, Vec2 at) {
     SceneObject& t = teeth.addChild("Tooth " + std::to_string(number));
     t.setTag("teeth");
     t.transform().setLocalPosition({at.x, kGumTop, at.y});
-    t.add<BoxCollider>(Vec3{0.75f, 1.0f, 0.8f}, Vec3{0, 0.35f, 0});
+    t.add<BoxCollider>(Vec3{0.75f, 0.75f, 0.6f}, Vec3{0, 0.3f, 0});  // about the cap, so a tooth never hides the one behind it
     Animator& press = t.add<Animator>(toothController());
     press.setEnabled(false);
     SceneObject& cap = part(t, "Cap", "cone", "tooth", {0, 0.3f, 0}, {0.55f, 0.65f, 0.55f});

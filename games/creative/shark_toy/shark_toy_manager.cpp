@@ -121,6 +121,9 @@ void SharkToyManager::Sharktoybutton(int index) {
     if (index < 0 || index >= kAnimalCount) return;
     setActive(img, true);
     toy = index;
+    // The teeth pressed so far belong to the animal that goes: left counted,
+    // they would bite at once and skip the chosen animal.
+    counter = 0;
     drawTarget();
     logAnimal();
     showSelected(index);

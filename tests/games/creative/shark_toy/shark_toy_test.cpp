@@ -115,7 +115,9 @@ TEST_F(SharkToyTest, TwoBitesBeforeTheNextSpawnKeepTheAnimalInRange) {
 }
 
 TEST_F(SharkToyTest, AnAnimalButtonShowsThePictureClosesTheJawAndOpensTheChosenAnimal) {
+    toy->counter = 8;  // teeth pressed on the crocodile, more than the fish will need
     toy->Sharktoybutton(2);
+    EXPECT_EQ(toy->counter, 0) << "the old animal's presses do not bite the new one";
     EXPECT_TRUE(pictureShown());
     EXPECT_TRUE(toy->mainToy->child(1).get<Animator>()->getBool("close"));
     EXPECT_GE(toy->target, 4);
