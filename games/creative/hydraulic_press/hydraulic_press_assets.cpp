@@ -53,7 +53,7 @@ constexpr std::array<LitColour, 17> kPlastics{{
 // A tiny disc that blend shape 0 spreads into a wide, frilly splat: at
 // weight 100 its rim reaches about 2.4 times the unit radius, unevenly.
 Mesh layerMesh() {
-    Mesh mesh = cylinderMesh(0.04f, 1.0f, 28);
+    Mesh mesh = cylinderMesh(0.004f, 1.0f, 28);  // next to nothing until it spreads
     mesh.name = "press-layer";
     BlendShape spread;
     spread.name = "Spread";

@@ -9,6 +9,7 @@
 #include "common/staging/lit_palette.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
+#include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
 #include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
@@ -74,8 +75,14 @@ void definePencilSharpenerAssets() {
     defineOnce("pencil", [](Assets& a) {
         defineLitPalette(a, "pencil-", kParts);
         a.defineMesh("pencil-body", [] {
-            Mesh body = cylinderMesh(0.36f, 2.0f, 6);
+            // A six-sided prism with sharp edges, stood up along y (2 long, 0.72 across).
+            Outline hexagon = hexagonOutline();
+            for (Vec2& p : hexagon) p = p * 0.72f;
+            Mesh body = extrudeMesh(hexagon, 2.0f, 35.0f);
+            for (Vec3& v : body.vertices) v = {v.x, v.z, -v.y};
+            for (Vec3& n : body.normals) n = {n.x, n.z, -n.y};
             body.name = "pencil-body";
+            body.changed();
             return body;
         });
         a.defineTextureSprite("pencil-shaving", [] { return shavingPicture(); }, 128.0f / 0.45f);
