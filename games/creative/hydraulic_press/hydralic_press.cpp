@@ -138,7 +138,7 @@ void hydralicPress::finishPress() {
                                        ? ColorRange{Color::white()}
                                        : ColorRange{colours.front()->color,
                                                     colours.size() > 1 ? colours[1]->color : Color::white()};
-                bits->emit(36);
+                bits->emit(50);
             }
         }
         scene().destroy(*toy);

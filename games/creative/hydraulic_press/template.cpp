@@ -102,16 +102,17 @@ SceneObject& addSound(SceneObject& root, const std::string& name, const std::str
 
 SceneObject& addCrushEffect(SceneObject& root) {
     SceneObject& o = root.addChild("CrushEffect");
-    o.transform().setLocalPosition({0, 1.0f, -1.0f});
+    // In front of the plate's face, where the bits squirt out towards the player.
+    o.transform().setLocalPosition({0, 0.8f, -5.6f});
     ParticleSystem& bits = o.add<ParticleSystem>();
     bits.looping = false;
     bits.playOnAwake = false;
     bits.rateOverTime = 0.0f;
     bits.shape = ParticleShape::Sphere;
-    bits.radius = 2.0f;
-    bits.startSpeed = {7.0f, 15.0f};
+    bits.radius = 2.5f;
+    bits.startSpeed = {6.0f, 12.0f};
     bits.startLifetime = {0.5f, 1.1f};
-    bits.startSize = {0.4f, 1.0f};
+    bits.startSize = {0.6f, 1.3f};
     bits.gravityModifier = 2.5f;
     bits.sizeOverLifetime = Curve::linear(1.0f, 0.2f);
     bits.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
