@@ -8,6 +8,7 @@
 #include "common/balloon/balloon_look.h"
 #include "common/kit/particles.h"
 #include "common/staging/choice_row.h"
+#include "common/staging/counter_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -134,15 +135,10 @@ void addBoards(SceneObject& root, objectdetect& game) {
 }
 
 void addCounter(SceneObject& canvas, objectdetect& game) {
-    SceneObject& panel = canvas.addChild("CounterPanel");
-    ui::place(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -360.0f}, {400.0f, 110.0f});
-    ui::roundedImage(panel, Color{0.12f, 0.22f, 0.45f, 0.8f}).raycastTarget = false;
-    SceneObject& caption = panel.addChild("Caption");
-    ui::place(caption, {0.0f, 0.0f}, {0.62f, 1.0f});
-    ui::label(caption, "Text", "Popped", 48, Color::white(), TextAnchor::MiddleRight, true);
-    SceneObject& number = panel.addChild("counttext");
-    ui::place(number, {0.66f, 0.0f}, {1.0f, 1.0f});
-    game.counttext = ui::label(number, "Text", "0", 62, Color{1.0f, 0.88f, 0.3f, 1}, TextAnchor::MiddleLeft, true);
+    CounterPanelLook look;
+    look.caption = "Popped";
+    look.numberName = "counttext";
+    game.counttext = addCounterPanel(canvas, look);
 }
 
 void addBoardButtons(SceneObject& canvas, objectdetect& game) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/staging/counter_panel.h"
 #include "common/staging/mesh_child.h"
 #include "common/staging/stage.h"
 #include "engine/assets/assets.h"
@@ -120,15 +121,13 @@ void addInterface(SceneObject& root, Pencil& pencil) {
     SceneObject& canvas = root.addChild("Canvas");
     canvas.add<Canvas>().sortingOrder = 10;
 
-    SceneObject& panel = canvas.addChild("CounterPanel");
-    ui::place(panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 300.0f}, {480.0f, 110.0f});
-    ui::roundedImage(panel, Color{0.12f, 0.25f, 0.3f, 0.8f}).raycastTarget = false;
-    SceneObject& caption = panel.addChild("Caption");
-    ui::place(caption, {0.0f, 0.0f}, {0.7f, 1.0f});
-    ui::label(caption, "Text", "Sharpened", 46, Color::white(), TextAnchor::MiddleRight, true);
-    SceneObject& number = panel.addChild("points");
-    ui::place(number, {0.74f, 0.0f}, {1.0f, 1.0f});
-    pencil.points = ui::label(number, "Text", "0", 60, Color{1.0f, 0.88f, 0.3f, 1}, TextAnchor::MiddleLeft, true);
+    CounterPanelLook look;
+    look.caption = "Sharpened";
+    look.numberName = "points";
+    look.anchor = {0.5f, 0.0f};
+    look.position = {0.0f, 300.0f};
+    look.tint = Color{0.12f, 0.25f, 0.3f, 0.8f};
+    pencil.points = addCounterPanel(canvas, look);
 
     SceneObject& hint = canvas.addChild("swipetxt");
     ui::place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 130.0f}, {940.0f, 150.0f});

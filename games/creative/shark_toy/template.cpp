@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/staging/choice_row.h"
+#include "common/staging/counter_panel.h"
 #include "common/staging/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -45,16 +46,10 @@ void addCameraAndLight(SceneObject& root) {
 }
 
 void addCounter(SceneObject& canvas, SharkToyManager& manager) {
-    SceneObject& panel = canvas.addChild("CounterPanel");
-    ui::place(panel, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -250.0f}, {360.0f, 120.0f});
-    ui::roundedImage(panel, Color{0.1f, 0.2f, 0.35f, 0.75f}).raycastTarget = false;
-    SceneObject& caption = panel.addChild("Caption");
-    ui::place(caption, {0.0f, 0.0f}, {0.55f, 1.0f});
-    ui::label(caption, "Text", "Bites", 50, Color::white(), TextAnchor::MiddleRight, true);
-    SceneObject& number = panel.addChild("completeCounter");
-    ui::place(number, {0.6f, 0.0f}, {1.0f, 1.0f});
-    Text& count = ui::label(number, "Text", "0", 64, Color{1.0f, 0.88f, 0.3f, 1}, TextAnchor::MiddleLeft, true);
-    manager.completeCounter = count;
+    CounterPanelLook look;
+    look.caption = "Bites";
+    look.numberName = "completeCounter";
+    manager.completeCounter = addCounterPanel(canvas, look);
 }
 
 void addPicture(SceneObject& canvas, SharkToyManager& manager) {
