@@ -22,7 +22,10 @@
 #include "games/creative/slime/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
+#include "games/puzzle/matching3d/template.h"
+#include "games/puzzle/photospin/template.h"
 #include "games/puzzle/rubik/template.h"
+#include "games/puzzle/slidingtiles/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
@@ -62,11 +65,11 @@ constexpr std::array<GameRow, 50> kGames{{
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
-    {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
+    {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
     {11, "Darts", 12, "star", kPhysics, nullptr},
     {12, "Bowling", 13, "drop", kPhysics, nullptr},
     {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
-    {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
+    {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
@@ -80,7 +83,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {25, "Shredder", 38, "fries", kMachine, nullptr},
     {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
     {27, "Magnets", 40, "moon", kMachine, nullptr},
-    {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
+    {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},

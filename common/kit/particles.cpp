@@ -18,6 +18,7 @@ void defineKitAssets() {
 
 ParticleSystem& addParticleBurst(SceneObject& parent, const std::string& name, const std::string& material, int count,
                                  int sortingOrder, float duration) {
+    defineKitAssets();  // the material may be the kit's confetti
     ParticleSystem& particles = parent.addChild(name).add<ParticleSystem>();
     particles.looping = false;
     particles.duration = duration;
@@ -41,7 +42,6 @@ void confettiPieces(ParticleSystem& confetti, const ConfettiLook& look) {
 }  // namespace
 
 ParticleSystem& addConfettiBurst(SceneObject& parent, const std::string& name, const ConfettiLook& look) {
-    defineKitAssets();
     ParticleSystem& confetti = addParticleBurst(parent, name, kConfettiMaterial, 90, look.sortingOrder, 0.5f);
     confettiPieces(confetti, look);
     confetti.bursts = {{0.0f, 90}, {0.25f, 60}};

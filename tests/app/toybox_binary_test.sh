@@ -34,9 +34,6 @@ grep '"id":1' <<<"$replies" | grep -q '"frame":60' || fail "step must report fra
 
 "$toybox" --headless --frames 30 --data-dir "$data" || fail "a plain headless run failed"
 # The window loop, on SDL's offscreen video driver (EGL on Mesa, no display
-# needed). Mesa's drivers keep allocations past their unloading, which the
-# leak checker cannot tell from ours; the frame code itself is leak-checked
-# by every headless run above.
-SDL_VIDEODRIVER=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$toybox" --frames 10 --data-dir "$data" || fail "the window loop failed"
+# needed), leak-checked like every other run.
+SDL_VIDEODRIVER=offscreen "$toybox" --frames 10 --data-dir "$data" || fail "the window loop failed"
 echo "toybox binary: ok"

@@ -13,8 +13,7 @@ TEST(HubFindTest, InterfaceObjectsShowAtTheirPixelsWhateverCameraAGameBrings) {
     app.step();
     for (int game : {2, 8, 22}) {  // a perspective cube, a 3D stall, a 2D board
         SCOPED_TRACE(game);
-        app.call("LauchGame", {game});
-        app.step(5);
+        app.launch(game, 5);
         const Json back = app.find("Canvas/ControlPanel/BackButton")["object"];
         ASSERT_TRUE(back["screen"].is_array()) << back.dump();
         EXPECT_FLOAT_EQ(back["screen"][0].get<float>(), back["position"][0].get<float>());

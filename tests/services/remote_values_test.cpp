@@ -89,7 +89,7 @@ TEST_F(RemoteValuesTest, TheHubReadsWhatIsActiveAtOneAndAHalfSeconds) {
 }
 
 TEST_F(RemoteValuesTest, ValuesThatArriveAfterTheReadAreActiveButNotReadAgain) {
-    server.serve("/remote", {200, R"({"gpnextgamebtntimer":2,"myIntArray":"[7]"})", 400ms});
+    server.serve("/remote", {200, R"({"gpnextgamebtntimer":2,"myIntArray":"[7]"})", 2000ms});
     test::ServicesApp app(temp.path(), servicesFile(true, true, server.url("/remote")));
     for (int frame = 0; frame < 100; ++frame) app.app().stepFrame(App::kHeadlessFrameTime);  // no real-time wait
     EXPECT_EQ(app.hub().timeRequired, 15.0f);

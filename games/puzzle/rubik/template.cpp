@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -187,9 +188,7 @@ Template rubiksCubeTemplate(std::string name) {
         addStage(root);
         RubikCube& cube = addCube(root);
 
-        SceneObject& sound = root.addChild("RotateCube");
-        AudioSource& clack = sound.add<AudioSource>(assets().sound("rubik-turn"));
-        cube.RotateCube = clack;
+        cube.RotateCube = addSoundChild(root, "RotateCube", "rubik-turn");
 
         MainController& controller = root.add<MainController>();
         controller.rubikCube = cube;

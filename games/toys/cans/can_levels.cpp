@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/behaviours/destroyit_after_interval.h"
+#include "common/kit/particles.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics3d/collider.h"
@@ -36,13 +37,9 @@ void addCan(SceneObject& level, const CanPlace& place, int number, const Templat
     controller.blastFX = blastFX;
 }
 
+// The blast's parts stay where the can blew up while the can flies on.
 ParticleSystem& burst(SceneObject& root, const std::string& name, const std::string& material, int count) {
-    ParticleSystem& particles = root.addChild(name).add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 0.2f;
-    particles.rateOverTime = 0.0f;
-    particles.bursts = {{0.0f, count}};
-    particles.sharedMaterial = assets().material(material);
+    ParticleSystem& particles = addParticleBurst(root, name, material, count);
     particles.simulationSpace = SimulationSpace::World;
     return particles;
 }

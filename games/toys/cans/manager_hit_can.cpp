@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "common/host/game_host.h"
 #include "engine/core/camera_view.h"
 #include "engine/core/environment.h"
 #include "engine/core/random.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/event_system.h"
 #include "games/toys/cans/controller_can.h"
 #include "games/toys/cans/rules/can_progression.h"
-#include "platform/analytics_log.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -256,7 +256,7 @@ void Manager_HitCan::printfblogs() {
 }
 
 void Manager_HitCan::logEvent(const std::string& name) {
-    if (AnalyticsSink* analytics = services().analytics) analytics->logEvent(name);
+    logGameEvent(scene(), name);
 }
 
 }  // namespace tb
