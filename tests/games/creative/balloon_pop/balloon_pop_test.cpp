@@ -14,11 +14,12 @@
 #include "games/creative/balloon_pop/objectdetect.h"
 #include "games/creative/balloon_pop/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 class BalloonPopTest : public ::testing::Test {
 protected:
@@ -31,21 +32,11 @@ protected:
         game = objectdetect::instance.get();
         ASSERT_NE(game, nullptr);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     SceneObject& balloon(int board, int i) { return *(*game->balloonsOf(board))[static_cast<std::size_t>(i)].get(); }
-    Vec2 screenOf(const SceneObject& o) const {
-        const Vec3 s = mainCamera(scene)->worldToScreenPoint(o.transform().position());
-        return {s.x, s.y};
-    }
+    Vec2 screenOf(const SceneObject& o) const { return test::screenOf(o); }
     void finger(int id, TouchPhase phase, const SceneObject& o) { scene.input().setFinger(id, phase, screenOf(o)); }
-    void tap(const SceneObject& o) {
-        finger(0, TouchPhase::Began, o);
-        scene.frame(kFrame);
-        finger(0, TouchPhase::Ended, o);
-        scene.frame(kFrame);
-    }
+    void tap(const SceneObject& o) { test::tap(scene, screenOf(o)); }
     int bursts() const {
         int n = 0;
         for (const auto& child : copy->children()) n += child->name().rfind("Burst ", 0) == 0 ? 1 : 0;

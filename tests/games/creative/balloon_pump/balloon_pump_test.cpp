@@ -12,11 +12,12 @@
 #include "engine/ui/ui_build.h"
 #include "games/creative/balloon_pump/baloon_pumping_control.h"
 #include "games/creative/balloon_pump/template.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 class BalloonPumpTest : public ::testing::Test {
 protected:
@@ -28,9 +29,7 @@ protected:
         pump = copy->getInChildren<BaloonPumpingControl>();
         ASSERT_NE(pump, nullptr);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     float handleY() const { return pump->transform().position().y; }
     float balloonScale() const { return pump->baloon ? pump->baloon->transform().localScale().x : -1.0f; }
     // A stroke of `frames` moves of `step` pixels each, from `from`.

@@ -13,11 +13,12 @@
 #include "games/creative/board_shapes/board_shapes.h"
 #include "games/creative/board_shapes/board_shapes_assets.h"
 #include "games/creative/board_shapes/template.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 class BoardShapesTest : public ::testing::Test {
 protected:
@@ -30,13 +31,8 @@ protected:
         ASSERT_NE(board, nullptr);
         run(0.5f);  // the shapes settle on the table
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = board->mycamera->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
+    void run(float seconds) { test::run(scene, seconds); }
+    Vec2 screenOf(Vec3 world) const { return test::screenOf(scene, world); }
     SceneObject* shape(const std::string& tag) const {
         Transform* found = board->MainGameObj->find(tag + "(Clone)");
         return found ? &found->object() : nullptr;

@@ -11,11 +11,12 @@
 #include "games/creative/hydraulic_press/hydralic_press.h"
 #include "games/creative/hydraulic_press/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 class HydraulicPressTest : public ::testing::Test {
 protected:
@@ -28,9 +29,7 @@ protected:
         press = hydralicPress::instance.get();
         ASSERT_NE(press, nullptr);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     float headY() const { return press->transform().position().y; }
     int toysUnderThePress() const { return press->mainGameParent->childCount(); }
     bool shown(const Handle<SceneObject>& o) const { return o && o->activeSelf(); }

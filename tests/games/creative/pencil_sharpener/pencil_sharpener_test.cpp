@@ -12,11 +12,12 @@
 #include "engine/math/quat.h"
 #include "games/creative/pencil_sharpener/pencil.h"
 #include "games/creative/pencil_sharpener/template.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 constexpr float kRadius = 2.0f;
 
 class PencilSharpenerTest : public ::testing::Test {
@@ -30,9 +31,7 @@ protected:
         ASSERT_NE(pencil, nullptr);
         startRotation = pencil->pencil_parent->localRotation();
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     // A touch record on the turning plane, `degrees` round from the axis's up
     // (positive to the left, as the angle is measured).
     Touchee at(float degrees) const {

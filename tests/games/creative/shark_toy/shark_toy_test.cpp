@@ -13,11 +13,12 @@
 #include "games/creative/shark_toy/shark_toy_manager.h"
 #include "games/creative/shark_toy/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 class SharkToyTest : public ::testing::Test {
 protected:
@@ -31,22 +32,13 @@ protected:
         ASSERT_NE(toy, nullptr);
         run(1.2f);  // the mouth opens
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     SceneObject& tooth(int i) const {
         return toy->mainToy->child(0).find("Teeth")->child(i);
     }
-    Vec2 screenOf(const SceneObject& o) const {
-        const Vec3 s = mainCamera(scene)->worldToScreenPoint(o.transform().position() + Vec3{0, 0.3f, 0});
-        return {s.x, s.y};
-    }
-    void tap(const SceneObject& o, int finger = 0) {
-        scene.input().setFinger(finger, TouchPhase::Began, screenOf(o));
-        scene.frame(kFrame);
-        scene.input().setFinger(finger, TouchPhase::Ended, screenOf(o));
-        scene.frame(kFrame);
-    }
+    // The middle of a tooth's cap.
+    Vec2 screenOf(const SceneObject& o) const { return test::screenOf(scene, o.transform().position() + Vec3{0, 0.3f, 0}); }
+    void tap(const SceneObject& o) { test::tap(scene, screenOf(o)); }
     bool pictureShown() const { return toy->img->activeSelf(); }
 
     RecordingAnalytics events;
