@@ -1,6 +1,6 @@
 #include "common/staging/stage.h"
 
-#include "common/behaviours/perspective_width_fit.h"
+#include "common/behaviours/camera_width_fit.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/quat.h"
 #include "engine/render/camera.h"
@@ -19,7 +19,7 @@ Camera& addStageCamera(SceneObject& parent, const StageView& view) {
     camera.backgroundColor = view.background;
     camera.farClipPlane = view.farClip;
     if (view.fitWidth > 0.0f) {
-        PerspectiveWidthFit& fit = o.add<PerspectiveWidthFit>();
+        CameraWidthFit& fit = o.add<CameraWidthFit>();
         fit.width = view.fitWidth;
         fit.distance = length(view.lookAt - view.at);
         fit.minFieldOfView = view.fieldOfView;

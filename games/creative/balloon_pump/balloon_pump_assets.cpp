@@ -39,7 +39,7 @@ void defineBalloonPumpAssets() {
             m.emission = Color{0.08f, 0.08f, 0.08f, 0};
             return m;
         });
-        a.defineTextureSprite("balloonpump-room", [] { return roomPicture(); }, 480.0f / 34.0f);
+        a.defineTextureSprite("balloonpump-room", [] { return roomPicture(); }, 480.0f / 40.0f);
         a.defineSound("balloonpump-inflate", [] {
             WhooshParams air;
             air.pitch = 1300.0f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/balloon/balloon_look.h"
+#include "common/behaviours/camera_width_fit.h"
 #include "common/staging/mesh_child.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -55,13 +56,16 @@ Template balloonShape(const std::string& mesh) {
 void addRoom(SceneObject& root) {
     Camera& camera = Camera::addOrthographicMain(root, kPumpRoomColor, kViewHalfHeight);
     camera.transform().setLocalPosition({0.0f, kViewCentre, -30.0f});
+    CameraWidthFit& fit = camera.object().add<CameraWidthFit>();
+    fit.width = 17.0f;  // the pump's handle to the widest balloon
+    fit.minOrthographicSize = kViewHalfHeight;
     SceneObject& light = root.addChild("Lamp");
     light.transform().setRotation(lookRotation({0.4f, -0.45f, 1.0f}));
     light.add<Light>().intensity = 1.1f;
     SceneObject& wall = root.addChild("Wall");
     wall.transform().setLocalPosition({0.0f, kViewCentre, 10.0f});
     wall.add<SpriteRenderer>(assets().sprite("balloonpump-room")).sortingOrder = -20;
-    solid(root, "Floor", "cube", "floor", {0.0f, -12.5f, 0.0f}, {60.0f, 5.0f, 8.0f});
+    solid(root, "Floor", "cube", "floor", {0.0f, -20.0f, 0.0f}, {80.0f, 20.0f, 8.0f});
 }
 
 void addPump(SceneObject& root) {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "common/behaviours/perspective_width_fit.h"
+#include "common/behaviours/camera_width_fit.h"
 #include "common/staging/choice_row.h"
 #include "common/staging/stage.h"
 #include "engine/core/behaviour.h"
@@ -53,7 +53,7 @@ TEST(StageCameraTest, NarrowScreensSeeTheWholeWidthAndWideOnesKeepTheirView) {
 
 TEST(StageCameraTest, ABadWidthOrDistanceKeepsTheSceneView) {
     Scene scene;
-    PerspectiveWidthFit& fit = scene.createObject("Camera").add<PerspectiveWidthFit>();
+    CameraWidthFit& fit = scene.createObject("Camera").add<CameraWidthFit>();
     fit.minFieldOfView = 35.0f;
     fit.width = 0.0f;
     EXPECT_FLOAT_EQ(fit.fieldOfViewFor(0.5f), 35.0f);
@@ -63,6 +63,16 @@ TEST(StageCameraTest, ABadWidthOrDistanceKeepsTheSceneView) {
     fit.distance = 10.0f;
     EXPECT_FLOAT_EQ(fit.fieldOfViewFor(0.0f), 35.0f);
     EXPECT_LE(fit.fieldOfViewFor(1e-6f), 170.0f);
+}
+
+TEST(StageCameraTest, AnOrthographicCameraGrowsOnNarrowScreensOnly) {
+    Scene scene;
+    CameraWidthFit& fit = scene.createObject("Camera").add<CameraWidthFit>();
+    fit.width = 10.0f;
+    fit.minOrthographicSize = 8.0f;
+    EXPECT_NEAR(fit.orthographicSizeFor(9.0f / 16.0f), 5.0f * 16.0f / 9.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(fit.orthographicSizeFor(3.0f / 4.0f), 8.0f);
+    EXPECT_FLOAT_EQ(fit.orthographicSizeFor(0.0f), 8.0f);
 }
 
 class Picker : public Behaviour {
