@@ -10,12 +10,18 @@
 #include "engine/assets/outlines.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
+#include "games/creative/balloon_pop/template.h"
+#include "games/creative/balloon_pump/template.h"
+#include "games/creative/board_shapes/template.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/cookie/template.h"
 #include "games/creative/dishes/template.h"
 #include "games/creative/drawing/template.h"
+#include "games/creative/hydraulic_press/template.h"
 #include "games/creative/mist/template.h"
+#include "games/creative/pencil_sharpener/template.h"
 #include "games/creative/popit/template.h"
+#include "games/creative/shark_toy/template.h"
 #include "games/creative/slime/template.h"
 #include "games/creative/soap/template.h"
 #include "games/puzzle/blocks/template.h"
@@ -101,12 +107,12 @@ constexpr std::array<GameRow, 50> kGames{{
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, soapCuttingTemplate},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
-    {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
-    {33, "Shark Toy", 7, "fish", kFidget, nullptr},
+    {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
+    {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
     {34, "Marbles", 14, "circle", kPhysics, marblesTemplate},
-    {35, "Balloons", 6, "drop", kFidget, nullptr},
-    {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
-    {37, "Board Shapes", 26, "star", kCreative, nullptr},
+    {35, "Balloon Popping", 6, "drop", kFidget, balloonPoppingTemplate},
+    {36, "Pencil Sharpener", 25, "triangle", kCreative, pencilSharpenerTemplate},
+    {37, "Board Shapes", 26, "star", kCreative, boardShapesTemplate},
     {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
     {40, "Dish Washing", 21, "umbrella", kCreative, dishWashingTemplate},
@@ -119,7 +125,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
-    {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
+    {50, "Balloon Pumping", 49, "popsicle", kMachine, balloonPumpingTemplate},
 }};
 
 // Every game copy re-tests connectivity when it opens, so that the ad layer
