@@ -18,6 +18,7 @@
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/rubik/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/throwing/papertoss/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
 #include "catalogue/placeholder_template.h"
@@ -52,7 +53,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {3, "Slime", 1, "drop", kFidget, slimeTemplate},
     {4, "Fidget Spinner", 4, "flower", kFidget, nullptr},
     {5, "Pop It", 0, "heart", kFidget, popItTemplate},
-    {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
+    {6, "Paper Toss", 10, "cloud", kPhysics, paperTossTemplate},
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
     {9, "Basketball", 11, "circle", kPhysics, nullptr},

@@ -1,0 +1,130 @@
+#include "common/throw/toss_stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/pictures.h"
+#include "engine/core/camera_view.h"
+#include "engine/core/scene_object.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quat.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+
+namespace tb {
+namespace {
+
+// Most of a ring, and an arrowhead at its open end pointing on round it.
+Texture resetPicture() {
+    constexpr int kS = 128;
+    Texture picture(kS, kS);
+    const Vec2 centre{64.0f, 64.0f};
+    constexpr float kRadius = 40.0f, kHalfWidth = 9.0f, kGap = 0.9f;  // radians left open
+    for (int y = 0; y < kS; ++y)
+        for (int x = 0; x < kS; ++x) {
+            const Vec2 d = Vec2{x + 0.5f, y + 0.5f} - centre;
+            const float r = length(d);
+            float angle = std::atan2(d.y, d.x);  // the gap sits just above the rightward axis
+            if (angle < 0.0f) angle += 2.0f * kPi;
+            const float edge = std::min(kHalfWidth - std::fabs(r - kRadius), 4.0f * (angle - kGap));
+            const float cover = std::clamp(edge + 0.5f, 0.0f, 1.0f);
+            if (cover > 0.0f) picture.setPixel(x, y, toColor32({1, 1, 1, cover}));
+        }
+    // The arrowhead at the ring's start, pointing anticlockwise.
+    const Vec2 tip = centre + Vec2{std::cos(kGap), std::sin(kGap)} * kRadius;
+    const Vec2 along{-std::sin(kGap), std::cos(kGap)};
+    const Vec2 out{std::cos(kGap), std::sin(kGap)};
+    const Vec2 head[] = {tip - along * 22.0f + out * 20.0f, tip - along * 22.0f - out * 20.0f, tip + along * 8.0f};
+    Vec2 unit[3];  // the painter takes outlines in the unit square round the area's centre
+    for (int i = 0; i < 3; ++i) unit[i] = head[i] / static_cast<float>(kS) - Vec2{0.5f, 0.5f};
+    paintOutline(picture, unit, {0, 0, kS, kS}, Color::white());
+    picture.apply();
+    return picture;
+}
+
+}  // namespace
+
+void defineTossAssets() {
+    static bool defined = false;
+    if (defined) return;
+    defined = true;
+    assets().defineTexture("toss-reset", [] { return resetPicture(); });
+}
+
+Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 forward, float fieldOfView, Color background) {
+    SceneObject& o = parent.addChild("Main Camera");
+    o.setTag("MainCamera");
+    o.transform().setLocalPosition(position);
+    o.transform().setRotation(lookRotation(forward));
+    Camera& camera = o.add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = background;
+    camera.nearClipPlane = 0.2f;
+    camera.farClipPlane = 200.0f;
+    return camera;
+}
+
+SceneObject& addSolidBox(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size,
+                         const std::string& material, PhysicMaterial surface, const std::string& tag) {
+    SceneObject& o = parent.addChild(name);
+    if (!tag.empty()) o.setTag(tag);
+    o.transform().setLocalPosition(centre);
+    o.add<BoxCollider>(size).material = surface;
+    if (!material.empty()) {
+        SceneObject& look = o.addChild(name + " Look");
+        look.setLayer(layers::kIgnoreRaycast);
+        look.transform().setLocalScale(size);
+        look.add<MeshRenderer>(assets().mesh("rounded-cube"), assets().material(material));
+    }
+    return o;
+}
+
+SceneObject& addTriggerBox(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size,
+                           const std::string& tag) {
+    SceneObject& o = parent.addChild(name);
+    if (!tag.empty()) o.setTag(tag);
+    o.setLayer(layers::kIgnoreRaycast);
+    o.transform().setLocalPosition(centre);
+    o.add<BoxCollider>(size).isTrigger = true;
+    return o;
+}
+
+Material litMaterial(const std::string& name, Color color, float specular) {
+    Material m;
+    m.name = name;
+    m.color = color;
+    m.specular = specular;
+    return m;
+}
+
+Material unlitMaterial(const std::string& name, const std::string& texture, BlendMode blend) {
+    Material m;
+    m.name = name;
+    m.shading = Shading::Unlit;
+    m.blend = blend;
+    m.cull = CullMode::None;
+    m.texture = assets().texture(texture);
+    return m;
+}
+
+ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const std::string& material, Color from,
+                         Color to) {
+    SceneObject& o = parent.addChild(name);
+    ParticleSystem& particles = o.add<ParticleSystem>();
+    particles.looping = false;
+    particles.playOnAwake = false;
+    particles.rateOverTime = 0.0f;
+    particles.simulationSpace = SimulationSpace::World;
+    particles.shape = ParticleShape::Sphere;
+    particles.radius = 0.1f;
+    particles.startColor = ColorRange{from, to};
+    particles.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+    particles.sharedMaterial = assets().material(material);
+    return particles;
+}
+
+}  // namespace tb
