@@ -17,6 +17,7 @@
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/rubik/template.h"
+#include "games/throwing/basketball/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/throwing/papertoss/template.h"
 #include "games/toys/cans/template.h"
@@ -56,7 +57,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {6, "Paper Toss", 10, "cloud", kPhysics, paperTossTemplate},
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
-    {9, "Basketball", 11, "circle", kPhysics, nullptr},
+    {9, "Basketball", 11, "circle", kPhysics, basketballTemplate},
     {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
     {11, "Darts", 12, "star", kPhysics, nullptr},
     {12, "Bowling", 13, "drop", kPhysics, nullptr},

@@ -35,6 +35,7 @@ void FlickThrower::reflectShot(TypeReflector& r, const std::string& bodyName) {
 
 void FlickThrower::update() {
     if (inputHeld()) return;
+    if (state != ShotState::Charging && !objBall.get()) dropBall(false);
     switch (state) {
         case ShotState::Charging:
             ChargeBall();
@@ -136,6 +137,21 @@ void FlickThrower::ShootBall(float elapseTime) {
     shotPower = power * style_.speedScale;
     body->setVelocity(direction * shotPower);
     body->addTorque(point->right() * -torque);
+}
+
+SceneObject* FlickThrower::spawnRollingBall(SceneObject* parent, float behind, float impulse) {
+    const Transform* point = shotPoint.get();
+    if (!ballTemplate || !point) return nullptr;
+    SceneObject& ball = scene().spawn(ballTemplate, point->position(), point->rotation(), parent);
+    const Vec3 local = point->localPosition();
+    ball.transform().setPosition(point->transformPoint({local.x, local.y, local.z - behind}));
+    ball.transform().setRotation(point->rotation());
+    if (Rigidbody* body = ball.get<Rigidbody>()) {
+        body->setVelocity({});
+        body->setAngularVelocity({});
+        body->addForce(point->forward() * impulse, ForceMode::Impulse);
+    }
+    return &ball;
 }
 
 void FlickThrower::dropBall(bool destroy) {

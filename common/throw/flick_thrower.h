@@ -62,7 +62,8 @@ public:
     Vec2 touchPos{-1.0f, 0.0f};   // pointer at the press; x < 0: no press pending
     ShotState state = ShotState::Charging;
 
-    // The cycle by state, unless the game holds it (inputHeld).
+    // The cycle by state, unless the game holds it (inputHeld). A ball that
+    // went while it waited or was aimed ends its throw, so a new one comes.
     void update() override;
     // Holds the ball still while it waits or is aimed, for styles that do.
     void fixedUpdate() override;
@@ -108,6 +109,12 @@ protected:
 
     // Ends the ball in play: removed, and the cycle back to Charging.
     void dropBall(bool destroy);
+    // A copy of ballTemplate under `parent` that starts `behind` units back
+    // from the throwing point (the throwing point's transform applied to its
+    // local position moved back along z) with the throwing point's rotation,
+    // and is rolled forward by an impulse of `impulse`; nullptr without a
+    // template or a throwing point.
+    SceneObject* spawnRollingBall(SceneObject* parent, float behind, float impulse);
 
 private:
     FlickStyle style_;

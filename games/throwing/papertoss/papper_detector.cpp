@@ -51,10 +51,11 @@ void PapperDetector::onTriggerEnter(Collider& other) {
     SceneObject& ball = other.object();
     Papperscript* paper = ball.getInParent<Papperscript>();
     ThrowPapper* game = ThrowPapper::instance.get();
-    if (!paper || !game) return;
+    if (!paper || !paper->enabled() || !game) return;
     game->scores += 1;
     score = game->scores;
     // Counted once: without its script the ball no longer leaves on the floor.
+    paper->setEnabled(false);
     scene().destroy(*paper);
     game->showScore();
     SceneObject& root = paper->object();

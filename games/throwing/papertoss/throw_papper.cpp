@@ -5,7 +5,6 @@
 #include "common/host/game_host.h"
 #include "engine/anim/animator.h"
 #include "engine/core/scene.h"
-#include "engine/physics3d/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/throwing/papertoss/papper_detector.h"
 #include "games/throwing/papertoss/papperscript.h"
@@ -79,20 +78,9 @@ void ThrowPapper::onDestroy() {
 }
 
 SceneObject* ThrowPapper::makeBall() {
-    const Transform* point = shotPoint.get();
-    if (!ballTemplate || !point) return nullptr;
-    SceneObject* parent = parentobj ? &parentobj->object() : nullptr;
-    SceneObject& ball = scene().spawn(ballTemplate, point->position(), point->rotation(), parent);
-    ball.add<Papperscript>();
-    const Vec3 local = point->localPosition();
-    ball.transform().setPosition(point->transformPoint({local.x, local.y, local.z - offsetZShotPoint}));
-    ball.transform().setRotation(point->rotation());
-    if (Rigidbody* body = ball.get<Rigidbody>()) {
-        body->setVelocity({});
-        body->setAngularVelocity({});
-        body->addForce(point->forward() * powerToRoll, ForceMode::Impulse);
-    }
-    return &ball;
+    SceneObject* ball = spawnRollingBall(parentobj ? &parentobj->object() : nullptr, offsetZShotPoint, powerToRoll);
+    if (ball) ball->add<Papperscript>();
+    return ball;
 }
 
 bool ThrowPapper::shotBlocked() const { return PapperDetector::Dontshoot; }
