@@ -1,0 +1,108 @@
+#include "games/toys/tictac/tictac_assets.h"
+
+#include <string>
+
+#include "common/throw/toss_stage.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/pictures.h"
+#include "engine/audio/synth.h"
+#include "engine/math/mathf.h"
+
+namespace tb {
+namespace {
+
+Texture tableWood() {
+    constexpr int kW = 256, kH = 128;
+    Texture picture(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float n = noise(NoiseKind::Perlin, {x / 70.0f, y / 5.0f}, 51);
+            Color c = lerp(Color{0.58f, 0.36f, 0.20f, 1}, Color{0.82f, 0.58f, 0.36f, 1}, clamp01(0.25f + 0.6f * n));
+            if (y % 32 < 2) c = lerp(c, Color{0.32f, 0.19f, 0.10f, 1}, 0.6f);
+            picture.setPixel(x, y, toColor32(c));
+        }
+    picture.apply();
+    return picture;
+}
+
+Material glossy(const std::string& name, Color color) {
+    Material m = litMaterial(name, color, 0.7f);
+    m.emission = Color{color.r * 0.12f, color.g * 0.12f, color.b * 0.12f, 0};
+    return m;
+}
+
+Material texturedLit(const std::string& name, const std::string& texture, Vec2 scale) {
+    Material m = litMaterial(name, Color::white(), 0.15f);
+    m.texture = assets().texture(texture);
+    m.textureScale = scale;
+    return m;
+}
+
+}  // namespace
+
+void defineTicTacAssets() {
+    static bool defined = false;
+    if (defined) return;
+    defined = true;
+    Assets& a = assets();
+    a.defineTexture("tictac-wood", [] { return tableWood(); });
+    a.defineTexture("tictac-floor", [] {
+        return checker(128, 128, {0.30f, 0.24f, 0.34f, 1}, {0.36f, 0.29f, 0.40f, 1}, 32);
+    });
+    a.defineMaterial("tictac-ball-blue", [] { return glossy("tictac-ball-blue", {0.16f, 0.42f, 0.95f, 1}); });
+    a.defineMaterial("tictac-ball-red", [] { return glossy("tictac-ball-red", {0.93f, 0.18f, 0.20f, 1}); });
+    a.defineMaterial("tictac-table", [] { return texturedLit("tictac-table", "tictac-wood", {3, 4}); });
+    a.defineMaterial("tictac-floor", [] { return texturedLit("tictac-floor", "tictac-floor", {12, 12}); });
+    a.defineMaterial("tictac-cell-a", [] { return litMaterial("tictac-cell-a", {0.99f, 0.93f, 0.78f, 1}, 0.1f); });
+    a.defineMaterial("tictac-cell-b", [] { return litMaterial("tictac-cell-b", {0.55f, 0.82f, 0.72f, 1}, 0.1f); });
+    a.defineMaterial("tictac-wall", [] { return litMaterial("tictac-wall", {0.98f, 0.98f, 0.96f, 1}, 0.4f); });
+    a.defineMaterial("tictac-stand", [] { return litMaterial("tictac-stand", {0.62f, 0.64f, 0.70f, 1}, 0.7f); });
+    a.defineMaterial("tictac-spark", [] {
+        Material m = unlitMaterial("tictac-spark", "glow", BlendMode::Additive);
+        m.renderQueue = 10;
+        return m;
+    });
+    a.defineMaterial("tictac-confetti", [] {
+        Material m = unlitMaterial("tictac-confetti", "star", BlendMode::Transparent);
+        m.renderQueue = 11;
+        return m;
+    });
+
+    a.defineSound("tictac-throw", [] {
+        WhooshParams p;
+        p.pitch = 1200.0f;
+        p.length = 0.25f;
+        p.peakAt = 0.2f;
+        p.peak = 0.5f;
+        p.seed = 61;
+        return synthWhoosh(p, "tictac-throw");
+    });
+    a.defineSound("tictac-knock", [] {
+        TickParams p;  // a plastic ball on wood
+        p.pitch = 900.0f;
+        p.length = 0.08f;
+        p.decay = 0.02f;
+        p.peak = 0.7f;
+        p.seed = 62;
+        return synthTick(p, "tictac-knock");
+    });
+    a.defineSound("tictac-cell", [] {
+        PopParams p;
+        p.pitch = 620.0f;
+        p.length = 0.18f;
+        p.brightness = 0.6f;
+        p.peak = 0.75f;
+        p.seed = 63;
+        return synthPop(p, "tictac-cell");
+    });
+    a.defineSound("tictac-board", [] {
+        ChimeParams p;
+        p.pitch = 1318.5f;
+        p.length = 1.3f;
+        p.brightness = 0.7f;
+        p.seed = 64;
+        return synthChime(p, "tictac-board");
+    });
+}
+
+}  // namespace tb
