@@ -22,6 +22,7 @@
 #include "games/throwing/papertoss/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/stoneskipping/template.h"
 #include "games/toys/tictac/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
@@ -73,7 +74,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {21, "Coin Search", 47, "circle", kMachine, nullptr},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, ticTacTossTemplate},
-    {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
+    {24, "Stone Skipping", 16, "duck", kPhysics, stoneSkippingTemplate},
     {25, "Shredder", 38, "fries", kMachine, nullptr},
     {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
     {27, "Magnets", 40, "moon", kMachine, nullptr},

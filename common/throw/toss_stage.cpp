@@ -69,7 +69,8 @@ Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 forward, float fi
 }
 
 SceneObject& addSolidBox(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size,
-                         const std::string& material, PhysicMaterial surface, const std::string& tag) {
+                         const std::string& material, PhysicMaterial surface, const std::string& tag,
+                         const std::string& mesh) {
     SceneObject& o = parent.addChild(name);
     if (!tag.empty()) o.setTag(tag);
     o.transform().setLocalPosition(centre);
@@ -78,7 +79,7 @@ SceneObject& addSolidBox(SceneObject& parent, const std::string& name, Vec3 cent
         SceneObject& look = o.addChild(name + " Look");
         look.setLayer(layers::kIgnoreRaycast);
         look.transform().setLocalScale(size);
-        look.add<MeshRenderer>(assets().mesh("rounded-cube"), assets().material(material));
+        look.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
     }
     return o;
 }
@@ -91,6 +92,12 @@ SceneObject& addTriggerBox(SceneObject& parent, const std::string& name, Vec3 ce
     o.transform().setLocalPosition(centre);
     o.add<BoxCollider>(size).isTrigger = true;
     return o;
+}
+
+Texture tiled(Texture picture) {
+    picture.wrap = TextureWrapMode::Repeat;
+    picture.mipmaps = true;
+    return picture;
 }
 
 Material litMaterial(const std::string& name, Color color, float specular) {

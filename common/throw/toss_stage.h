@@ -8,6 +8,7 @@
 #include "engine/math/vec.h"
 #include "engine/physics3d/physic_material.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace tb {
 
@@ -25,13 +26,19 @@ void defineTossAssets();
 Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 forward, float fieldOfView, Color background);
 
 // A static box collider of `size` centred at `centre`, drawn by the
-// registry's rounded cube in `material` ("" for an invisible one).
+// registry's `mesh` (a rounded cube unless told) in `material` ("" for an
+// invisible one).
 SceneObject& addSolidBox(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size,
-                         const std::string& material, PhysicMaterial surface = {}, const std::string& tag = "");
+                         const std::string& material, PhysicMaterial surface = {}, const std::string& tag = "",
+                         const std::string& mesh = "rounded-cube");
 
 // A trigger box on the Ignore Raycast layer, so presses pass through it.
 SceneObject& addTriggerBox(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size,
                            const std::string& tag = "");
+
+// The picture set to repeat across a surface (with mipmaps, so that it
+// stays calm in the distance), for textures drawn with a textureScale.
+Texture tiled(Texture picture);
 
 // A lit material of one colour with a soft highlight.
 Material litMaterial(const std::string& name, Color color, float specular = 0.2f);

@@ -140,9 +140,9 @@ void defineBasketballAssets() {
         return ring;
     });
     a.defineTexture("basketball-ball", [] { return ballPicture(); });
-    a.defineTexture("basketball-floor", [] { return parquet(); });
+    a.defineTexture("basketball-floor", [] { return tiled(parquet()); });
     a.defineTexture("basketball-court", [] { return courtPicture(); });
-    a.defineTexture("basketball-wall", [] { return gymWall(); });
+    a.defineTexture("basketball-wall", [] { return tiled(gymWall()); });
     a.defineTexture("basketball-board", [] { return boardPicture(); });
     a.defineMaterial("basketball-ball", [] { return texturedLit("basketball-ball", "basketball-ball", {1, 1}, 0.25f); });
     a.defineMaterial("basketball-floor", [] { return texturedLit("basketball-floor", "basketball-floor", {10, 10}, 0.3f); });

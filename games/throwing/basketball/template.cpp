@@ -56,14 +56,14 @@ void addGym(SceneObject& root) {
     SceneObject& gym = root.addChild("Gym");
     const PhysicMaterial boards{0.6f, 0.6f, 0.6f};
     addSolidBox(gym, "Floor", {0.0f, kFloorY - 0.1f, 8.0f}, {60.0f, 0.2f, 60.0f}, "basketball-floor", boards,
-                "ground");
+                "ground", "cube");
     SceneObject& court = gym.addChild("Court Lines");
     court.transform().setLocalPosition({0.0f, kFloorY + 0.005f, kRimCentre.z - 2.6f});
     court.transform().setLocalScale({0.8f, 1.0f, 1.0f});
     court.add<MeshRenderer>(assets().mesh("plane"), assets().material("basketball-court")).castShadows = false;
-    addSolidBox(gym, "Back Wall", {0.0f, 5.0f, kRimCentre.z + 6.0f}, {60.0f, 14.0f, 0.4f}, "basketball-wall", boards);
-    addSolidBox(gym, "Left Wall", {-9.0f, 5.0f, 8.0f}, {0.4f, 14.0f, 40.0f}, "basketball-wall", boards);
-    addSolidBox(gym, "Right Wall", {9.0f, 5.0f, 8.0f}, {0.4f, 14.0f, 40.0f}, "basketball-wall", boards);
+    addSolidBox(gym, "Back Wall", {0.0f, 5.0f, kRimCentre.z + 6.0f}, {60.0f, 14.0f, 0.4f}, "basketball-wall", boards, "", "cube");
+    addSolidBox(gym, "Left Wall", {-9.0f, 5.0f, 8.0f}, {0.4f, 14.0f, 40.0f}, "basketball-wall", boards, "", "cube");
+    addSolidBox(gym, "Right Wall", {9.0f, 5.0f, 8.0f}, {0.4f, 14.0f, 40.0f}, "basketball-wall", boards, "", "cube");
     // The mat the ball rolls in on: not the floor, so a waiting ball stays.
     addSolidBox(gym, "Ball Mat", {0.0f, kFloorY - 0.02f, -0.4f}, {1.6f, 0.08f, 2.2f}, "basketball-mat",
                 {0.8f, 0.8f, 0.1f});

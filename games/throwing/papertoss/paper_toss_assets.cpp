@@ -206,13 +206,13 @@ void definePaperTossAssets() {
         rim.name = "papertoss-rim";
         return rim;
     });
-    a.defineTexture("papertoss-floor", [] { return planks(); });
-    a.defineTexture("papertoss-wall", [] { return wallpaper(); });
+    a.defineTexture("papertoss-floor", [] { return tiled(planks()); });
+    a.defineTexture("papertoss-wall", [] { return tiled(wallpaper()); });
     a.defineTexture("papertoss-window", [] { return windowPicture(); });
-    a.defineTexture("papertoss-desk", [] { return deskWood(); });
-    a.defineTexture("papertoss-paper", [] { return paperGrain(); });
-    a.defineTexture("papertoss-wire", [] { return wireMesh(); });
-    a.defineTexture("papertoss-weave", [] { return weave(); });
+    a.defineTexture("papertoss-desk", [] { return tiled(deskWood()); });
+    a.defineTexture("papertoss-paper", [] { return tiled(paperGrain()); });
+    a.defineTexture("papertoss-wire", [] { return tiled(wireMesh()); });
+    a.defineTexture("papertoss-weave", [] { return tiled(weave()); });
     for (int kind = 0; kind < kBasketKinds; ++kind) {
         const std::string n = std::to_string(kind);
         a.defineTexture("papertoss-icon-" + n, [kind] { return basketIcon(kind); });

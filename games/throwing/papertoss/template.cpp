@@ -73,13 +73,13 @@ void addRoom(SceneObject& root) {
     SceneObject& room = root.addChild("Room");
     const PhysicMaterial boards{0.6f, 0.6f, 0.25f};
     addSolidBox(room, "Floor", {kHome.x * 0.5f, kFloorY - 0.1f, kHome.z * 0.5f}, {60.0f, 0.2f, 60.0f},
-                "papertoss-floor", boards, "ground");
+                "papertoss-floor", boards, "ground", "cube");
 
     SceneObject& walls = room.addChild("Walls");
     walls.transform().setLocalPosition(kHome);
     walls.transform().setRotation(facingBasket());
-    addSolidBox(walls, "Back Wall", {0.0f, 3.0f, 4.5f}, {40.0f, 12.0f, 0.3f}, "papertoss-wall", boards);
-    addSolidBox(walls, "Side Wall", {-9.0f, 3.0f, -4.0f}, {0.3f, 12.0f, 30.0f}, "papertoss-wall", boards);
+    addSolidBox(walls, "Back Wall", {0.0f, 3.0f, 4.5f}, {40.0f, 12.0f, 0.3f}, "papertoss-wall", boards, "", "cube");
+    addSolidBox(walls, "Side Wall", {-9.0f, 3.0f, -4.0f}, {0.3f, 12.0f, 30.0f}, "papertoss-wall", boards, "", "cube");
     SceneObject& window = walls.addChild("Window");
     window.transform().setLocalPosition({3.2f, 2.2f, 4.3f});
     window.transform().setLocalScale({4.2f, 3.2f, 1.0f});

@@ -68,7 +68,7 @@ void addTable(SceneObject& root) {
         addSolidBox(table, "Leg " + std::to_string(i + 1), {x, kFloorY + height * 0.5f, z}, {0.25f, height, 0.25f},
                     "tictac-table", wood);
     }
-    addSolidBox(root, "Floor", {0.0f, kFloorY - 0.1f, 4.0f}, {60.0f, 0.2f, 60.0f}, "tictac-floor", wood, "ground");
+    addSolidBox(root, "Floor", {0.0f, kFloorY - 0.1f, 4.0f}, {60.0f, 0.2f, 60.0f}, "tictac-floor", wood, "ground", "cube");
 
     SceneObject& board = table.addChild("Board");
     const float wallHeight = kWallTop - kCellFloor;

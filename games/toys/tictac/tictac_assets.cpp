@@ -45,9 +45,9 @@ void defineTicTacAssets() {
     if (defined) return;
     defined = true;
     Assets& a = assets();
-    a.defineTexture("tictac-wood", [] { return tableWood(); });
+    a.defineTexture("tictac-wood", [] { return tiled(tableWood()); });
     a.defineTexture("tictac-floor", [] {
-        return checker(128, 128, {0.30f, 0.24f, 0.34f, 1}, {0.36f, 0.29f, 0.40f, 1}, 32);
+        return tiled(checker(128, 128, {0.30f, 0.24f, 0.34f, 1}, {0.36f, 0.29f, 0.40f, 1}, 32));
     });
     a.defineMaterial("tictac-ball-blue", [] { return glossy("tictac-ball-blue", {0.16f, 0.42f, 0.95f, 1}); });
     a.defineMaterial("tictac-ball-red", [] { return glossy("tictac-ball-red", {0.93f, 0.18f, 0.20f, 1}); });

@@ -1,0 +1,206 @@
+#include "games/toys/stoneskipping/stone_skipping_assets.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/throw/toss_stage.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/meshes.h"
+#include "engine/assets/pictures.h"
+#include "engine/audio/synth.h"
+#include "engine/math/mathf.h"
+
+namespace tb {
+namespace {
+
+// A pebble worn flat: a sphere squashed to the stone's size, its rim
+// roughened a little.
+Mesh pebble() {
+    Mesh mesh = sphereMesh(0.5f, 20, 10);
+    for (Vec3& v : mesh.vertices) {
+        const float bump = 1.0f + 0.08f * (noise(NoiseKind::Perlin, {v.x * 6.0f + 3.0f, v.z * 6.0f}, 71) - 0.5f);
+        v = {v.x * kStoneLength * bump, v.y * kStoneThickness, v.z * kStoneWidth * bump};
+    }
+    mesh.recalculateNormals();
+    mesh.name = "stones-stone";
+    return mesh;
+}
+
+// A lily pad: a thin disc with a notch cut to its centre.
+Mesh lilyPad() {
+    std::vector<Vec2> outline;
+    constexpr int kSteps = 24;
+    outline.push_back({0.0f, 0.0f});
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = 0.35f + (2.0f * kPi - 0.7f) * static_cast<float>(i) / kSteps;
+        outline.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+    }
+    Mesh mesh = extrudeMesh(outline, 0.03f);
+    // Lying flat on the water.
+    for (Vec3& v : mesh.vertices) v = {v.x, v.z, v.y};
+    for (Vec3& n : mesh.normals) n = {n.x, n.z, n.y};
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    mesh.name = "stones-lily";
+    return mesh;
+}
+
+// Rows of small waves with bright crests, bent side to side; every term
+// repeats across the picture, so the tiles meet without a seam.
+Texture water() {
+    constexpr int kS = 128;
+    constexpr float kTurn = 2.0f * kPi / kS;
+    Texture picture(kS, kS);
+    for (int y = 0; y < kS; ++y)
+        for (int x = 0; x < kS; ++x) {
+            const float bend = 5.0f * std::sin(2.0f * kTurn * x) + 3.0f * std::sin(5.0f * kTurn * x + 1.0f);
+            const float wave = 0.5f + 0.5f * std::sin(8.0f * kTurn * (y + bend));
+            const float crest = std::pow(wave, 8.0f);
+            const float depth = 0.5f + 0.25f * std::sin(kTurn * x) * std::sin(2.0f * kTurn * y) + 0.25f * wave;
+            Color c = lerp(Color{0.12f, 0.40f, 0.58f, 1}, Color{0.24f, 0.56f, 0.72f, 1}, depth);
+            c = lerp(c, Color{0.80f, 0.92f, 0.98f, 1}, 0.45f * crest);
+            picture.setPixel(x, y, toColor32(c));
+        }
+    picture.apply();
+    return picture;
+}
+
+Texture planks() {
+    constexpr int kW = 64, kH = 256;
+    Texture picture(kW, kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float n = noise(NoiseKind::Perlin, {x / 4.0f, y / 50.0f}, 73 + x / 16);
+            Color c = lerp(Color{0.45f, 0.30f, 0.18f, 1}, Color{0.70f, 0.52f, 0.34f, 1}, clamp01(0.25f + 0.6f * n));
+            if (x % 16 < 2) c = Color{0.22f, 0.14f, 0.08f, 1};
+            picture.setPixel(x, y, toColor32(c));
+        }
+    picture.apply();
+    return picture;
+}
+
+// The far side: a sky fading to the horizon, two lines of hills and a row
+// of round trees at the water's edge.
+Texture hills() {
+    constexpr int kW = 512, kH = 256;
+    Texture picture = linearGradient(kW, kH, {0.98f, 0.92f, 0.80f, 1}, {0.55f, 0.78f, 0.96f, 1}, 90.0f);
+    for (int x = 0; x < kW; ++x) {
+        const float far = 110.0f + 30.0f * std::sin(x / 70.0f) + 14.0f * std::sin(x / 23.0f + 1.0f);
+        const float near = 70.0f + 18.0f * std::sin(x / 45.0f + 2.0f) + 8.0f * std::sin(x / 13.0f);
+        for (int y = 0; y < kH; ++y) {
+            if (y < far) picture.setPixel(x, y, toColor32({0.52f, 0.68f, 0.62f, 1}));
+            if (y < near) picture.setPixel(x, y, toColor32({0.34f, 0.58f, 0.36f, 1}));
+        }
+    }
+    for (int i = 0; i < 18; ++i) {
+        const float x = 14.0f + 28.0f * static_cast<float>(i) + 9.0f * std::sin(i * 2.3f);
+        const float r = 16.0f + 6.0f * std::sin(i * 1.7f);
+        paintRect(picture, {x - 2.0f, 30.0f, 4.0f, 20.0f}, Color{0.36f, 0.24f, 0.14f, 1});
+        paintCircle(picture, {x, 48.0f + r * 0.6f}, r, Fill::radial({0.36f, 0.66f, 0.30f, 1}, {0.18f, 0.44f, 0.18f, 1}));
+    }
+    paintRect(picture, {0, 0, kW, 32}, Color{0.40f, 0.62f, 0.30f, 1});
+    picture.apply();
+    return picture;
+}
+
+Material texturedLit(const std::string& name, const std::string& texture, Vec2 scale, float specular = 0.1f) {
+    Material m = litMaterial(name, Color::white(), specular);
+    m.texture = assets().texture(texture);
+    m.textureScale = scale;
+    return m;
+}
+
+}  // namespace
+
+void defineStoneSkippingAssets() {
+    static bool defined = false;
+    if (defined) return;
+    defined = true;
+    Assets& a = assets();
+    a.defineMesh("stones-stone", [] { return pebble(); });
+    a.defineMesh("stones-lily", [] { return lilyPad(); });
+    a.defineTexture("stones-water", [] { return tiled(water()); });
+    a.defineTexture("stones-planks", [] { return tiled(planks()); });
+    a.defineTexture("stones-hills", [] { return hills(); });
+    a.defineTexture("stones-grass", [] {
+        return tiled(
+            noiseTexture(64, 64, {0.30f, 0.55f, 0.26f, 1}, {0.45f, 0.70f, 0.32f, 1}, 5.0f, 3, NoiseKind::Perlin, 74));
+    });
+    a.defineMaterial("stones-stone", [] { return litMaterial("stones-stone", {0.55f, 0.56f, 0.60f, 1}, 0.35f); });
+    a.defineMaterial("stones-water", [] {
+        Material m = texturedLit("stones-water", "stones-water", {10, 18}, 0.05f);
+        m.emission = Color{0.03f, 0.06f, 0.08f, 0};
+        return m;
+    });
+    a.defineMaterial("stones-planks", [] { return texturedLit("stones-planks", "stones-planks", {2, 3}); });
+    a.defineMaterial("stones-post", [] { return litMaterial("stones-post", {0.36f, 0.24f, 0.15f, 1}, 0.1f); });
+    a.defineMaterial("stones-grass", [] { return texturedLit("stones-grass", "stones-grass", {8, 8}); });
+    a.defineMaterial("stones-hills", [] { return unlitMaterial("stones-hills", "stones-hills", BlendMode::Opaque); });
+    a.defineMaterial("stones-ripple", [] {
+        Material m = unlitMaterial("stones-ripple", "ring", BlendMode::Transparent);
+        m.renderQueue = 5;
+        return m;
+    });
+    a.defineMaterial("stones-duck", [] { return litMaterial("stones-duck", {1.0f, 0.86f, 0.22f, 1}, 0.3f); });
+    a.defineMaterial("stones-beak", [] { return litMaterial("stones-beak", {0.98f, 0.50f, 0.12f, 1}, 0.3f); });
+    a.defineMaterial("stones-eye", [] { return litMaterial("stones-eye", {0.05f, 0.05f, 0.08f, 1}, 0.8f); });
+    a.defineMaterial("stones-lily", [] { return litMaterial("stones-lily", {0.30f, 0.62f, 0.28f, 1}, 0.2f); });
+    a.defineMaterial("stones-splash", [] {
+        Material m = unlitMaterial("stones-splash", "glow", BlendMode::Transparent);
+        m.renderQueue = 10;
+        return m;
+    });
+    a.defineMaterial("stones-spot", [] {
+        Material m = unlitMaterial("stones-spot", "ring", BlendMode::Transparent);
+        m.color = {1.0f, 0.95f, 0.7f, 0.8f};
+        return m;
+    });
+    a.defineMaterial("stones-feather", [] {
+        Material m = unlitMaterial("stones-feather", "star", BlendMode::Transparent);
+        m.renderQueue = 11;
+        return m;
+    });
+
+    a.defineSound("stones-throw", [] {
+        WhooshParams p;
+        p.pitch = 1600.0f;
+        p.length = 0.22f;
+        p.peakAt = 0.25f;
+        p.peak = 0.5f;
+        p.seed = 81;
+        return synthWhoosh(p, "stones-throw");
+    });
+    a.defineSound("stones-splash-a", [] {
+        SquelchParams p;  // a small plunk into water
+        p.pitch = 900.0f;
+        p.length = 0.3f;
+        p.noise = 0.5f;
+        p.bubbles = 30.0f;
+        p.peak = 0.7f;
+        p.seed = 82;
+        return synthSquelch(p, "stones-splash-a");
+    });
+    a.defineSound("stones-splash-b", [] {
+        SquelchParams p;
+        p.pitch = 1150.0f;
+        p.length = 0.28f;
+        p.noise = 0.45f;
+        p.bubbles = 36.0f;
+        p.peak = 0.7f;
+        p.seed = 83;
+        return synthSquelch(p, "stones-splash-b");
+    });
+    a.defineSound("stones-quack", [] {
+        SquelchParams p;  // a nasal honk that wobbles
+        p.pitch = 760.0f;
+        p.length = 0.32f;
+        p.brightness = 0.9f;
+        p.noise = 0.15f;
+        p.wobble = 28.0f;
+        p.bubbles = 0.0f;
+        p.peak = 0.8f;
+        p.seed = 84;
+        return synthSquelch(p, "stones-quack");
+    });
+}
+
+}  // namespace tb
