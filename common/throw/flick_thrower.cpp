@@ -55,15 +55,20 @@ void FlickThrower::fixedUpdate() {
     Rigidbody* body = ballBody.get();
     if (!body) return;
     // Zeroed velocities alone would let gravity sink the ball a little every
-    // step; it stays where the hold began.
+    // step: it floats while held, and gets its gravity back when it goes.
     if (heldBody_ != ballBody) {
+        releaseHold();
         heldBody_ = ballBody;
-        heldAt_ = body->transform().position();
-    } else if (body->transform().position() != heldAt_) {
-        body->transform().setPosition(heldAt_);
+        heldUsedGravity_ = body->useGravity;
+        body->useGravity = false;
     }
     body->setVelocity({});
     body->setAngularVelocity({});
+}
+
+void FlickThrower::releaseHold() {
+    if (Rigidbody* held = heldBody_.get()) held->useGravity = heldUsedGravity_;
+    heldBody_.reset();
 }
 
 void FlickThrower::ChargeBall() {
@@ -128,6 +133,7 @@ Vec3 FlickThrower::aimPointAt(Vec2 pointer) const {
 
 void FlickThrower::ShootBall(float elapseTime) {
     beforeShot();
+    releaseHold();
     const Transform* point = shotPoint.get();
     Rigidbody* body = ballBody.get();
     if (!point || !body) return;
@@ -155,6 +161,7 @@ SceneObject* FlickThrower::spawnRollingBall(SceneObject* parent, float behind, f
 }
 
 void FlickThrower::dropBall(bool destroy) {
+    releaseHold();
     if (SceneObject* ball = objBall.get(); ball && destroy) scene().destroy(*ball);
     objBall.reset();
     ballBody.reset();

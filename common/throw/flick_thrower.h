@@ -118,8 +118,11 @@ protected:
 
 private:
     FlickStyle style_;
-    Handle<Rigidbody> heldBody_;  // the ball being held, and where
-    Vec3 heldAt_;
+    // Gives the held ball its gravity back.
+    void releaseHold();
+
+    Handle<Rigidbody> heldBody_;  // the ball being held, and whether it fell before
+    bool heldUsedGravity_ = true;
 };
 
 }  // namespace tb

@@ -168,7 +168,7 @@ TEST_F(FlickThrowerTest, AFlickFromTheBallThrowsItTowardsTheLiftAtTheSpeedOfItsL
 }
 
 TEST_F(FlickThrowerTest, AMovedBallHeldPastTheTimeOutIsRemovedWhileItWaitsHeldStill) {
-    SceneObject* first = thrower->objBall.get();
+    const Handle<SceneObject> first = thrower->objBall;
     const Vec2 at = ballOnScreen();
     finger(TouchPhase::Began, at);
     finger(TouchPhase::Moved, at + Vec2{5.0f, 5.0f});
@@ -177,7 +177,8 @@ TEST_F(FlickThrowerTest, AMovedBallHeldPastTheTimeOutIsRemovedWhileItWaitsHeldSt
     EXPECT_EQ(first->transform().position(), (Vec3{}));
     frames(5 * 60);
     EXPECT_EQ(thrower->timeouts, 1);
-    EXPECT_TRUE(first->destroyPending() || thrower->objBall.get() != first);
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_NE(thrower->objBall.get(), nullptr);
 }
 
 TEST_F(FlickThrowerTest, APressBesideTheBallGrabsNothing) {
