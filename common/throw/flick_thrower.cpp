@@ -1,6 +1,7 @@
 #include "common/throw/flick_thrower.h"
 
 #include "common/throw/flick_ball.h"
+#include "engine/anim/tween.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/collider.h"
@@ -105,6 +106,9 @@ void FlickThrower::CheckTrigger() {
     ball->isActive = true;
     touchPos = pointer;
     shotPower = 0.0f;
+    // The ball swells a little under the finger: it has been picked up.
+    Transform& held = ball->transform();
+    tweenScale(held, held.localScale() * 1.12f, 0.07f).loops(2, LoopType::Yoyo).ease(Ease::OutQuad);
 }
 
 void FlickThrower::CheckShot() {

@@ -11,8 +11,14 @@
 #include "engine/math/quat.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_build.h"
 
 namespace tb {
 namespace {
@@ -54,11 +60,15 @@ void defineTossAssets() {
     assets().defineTexture("toss-reset", [] { return resetPicture(); });
 }
 
-Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 forward, float fieldOfView, Color background) {
+Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pitch, float fieldOfView,
+                      Color background) {
     SceneObject& o = parent.addChild("Main Camera");
     o.setTag("MainCamera");
     o.transform().setLocalPosition(position);
-    o.transform().setRotation(lookRotation(forward));
+    const Vec3 level = normalized(Vec3{heading.x, 0.0f, heading.z});
+    const float down = pitch * kDeg2Rad;
+    o.transform().setRotation(
+        lookRotation({level.x * std::cos(down), -std::sin(down), level.z * std::cos(down)}));
     Camera& camera = o.add<Camera>();
     camera.fieldOfView = fieldOfView;
     camera.clearFlags = CameraClearFlags::SolidColor;
@@ -66,6 +76,14 @@ Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 forward, float fi
     camera.nearClipPlane = 0.2f;
     camera.farClipPlane = 200.0f;
     return camera;
+}
+
+Light& addSun(SceneObject& parent, const std::string& name, Vec3 direction, float intensity) {
+    SceneObject& o = parent.addChild(name);
+    o.transform().setRotation(lookRotation(direction));
+    Light& light = o.add<Light>();
+    light.intensity = intensity;
+    return light;
 }
 
 SceneObject& addSolidBox(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size,
@@ -108,6 +126,14 @@ Material litMaterial(const std::string& name, Color color, float specular) {
     return m;
 }
 
+Material texturedMaterial(const std::string& name, const std::string& texture, Vec2 scale, float specular,
+                          Color tint) {
+    Material m = litMaterial(name, tint, specular);
+    m.texture = assets().texture(texture);
+    m.textureScale = scale;
+    return m;
+}
+
 Material unlitMaterial(const std::string& name, const std::string& texture, BlendMode blend) {
     Material m;
     m.name = name;
@@ -116,6 +142,34 @@ Material unlitMaterial(const std::string& name, const std::string& texture, Blen
     m.cull = CullMode::None;
     m.texture = assets().texture(texture);
     return m;
+}
+
+Material effectMaterial(const std::string& name, const std::string& texture, BlendMode blend, int renderQueue) {
+    Material m = unlitMaterial(name, texture, blend);
+    m.renderQueue = renderQueue;
+    return m;
+}
+
+Text& addScorePill(SceneObject& hud, const std::string& numberName, const std::string& caption, Color captionColor,
+                   Vec2 at, Vec2 size) {
+    SceneObject& box = hud.addChild("ScorePanel");
+    ui::place(box, {0.5f, 1.0f}, {0.5f, 1.0f}, at, size);
+    ui::roundedImage(box, {1.0f, 0.97f, 0.90f, 0.95f}).raycastTarget = false;
+    Text& title = ui::label(box, "Caption", caption, 40, captionColor, TextAnchor::MiddleLeft, true);
+    ui::place(title.object(), {0, 0}, {1, 1}, {36.0f, 0.0f}, {-72.0f, 0.0f});
+    title.raycastTarget = false;
+    Text& number = ui::label(box, numberName, "0", 76, {0.16f, 0.13f, 0.20f, 1.0f}, TextAnchor::MiddleRight, true);
+    ui::place(number.object(), {0, 0}, {1, 1}, {-36.0f, 0.0f}, {-72.0f, 0.0f});
+    number.raycastTarget = false;
+    return number;
+}
+
+Button& addResetButton(SceneObject& hud, Vec2 at, Color color) {
+    Button& reset = ui::button(hud, "ResetButton", "", {0.5f, 1.0f}, at, {130.0f, 130.0f}, color);
+    SceneObject& icon = reset.object().addChild("Icon");
+    ui::place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {84.0f, 84.0f});
+    ui::assetImage(icon, "toss-reset").raycastTarget = false;
+    return reset;
 }
 
 ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const std::string& material, Color from,

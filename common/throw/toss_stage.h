@@ -12,18 +12,25 @@
 
 namespace tb {
 
+class Button;
 class Camera;
+class Light;
 class ParticleSystem;
 class SceneObject;
+class Text;
 
 // Registers the pictures the throwing games share (once):
 //   textures  toss-reset (a white circling arrow, the reset buttons' icon)
 void defineTossAssets();
 
-// The main camera at `position`, facing `forward` (world up stays up), with
-// a vertical field of view and a clear colour. A throw's aim point lies on
-// the camera's depth planes, so its pose is part of the game's tuning.
-Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 forward, float fieldOfView, Color background);
+// The main camera at `position`, turned to the horizontal `heading` and
+// tipped `pitch` degrees down, with a vertical field of view and a clear
+// colour. A throw's aim point lies on the camera's depth planes, so its pose
+// is part of the game's tuning (the field of view is not).
+Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pitch, float fieldOfView,
+                      Color background);
+// The scene's one directional light, shining along `direction`.
+Light& addSun(SceneObject& parent, const std::string& name, Vec3 direction, float intensity);
 
 // A static box collider of `size` centred at `centre`, drawn by the
 // registry's `mesh` (a rounded cube unless told) in `material` ("" for an
@@ -42,8 +49,22 @@ Texture tiled(Texture picture);
 
 // A lit material of one colour with a soft highlight.
 Material litMaterial(const std::string& name, Color color, float specular = 0.2f);
+// A lit material showing a texture of the registry `scale` times across.
+Material texturedMaterial(const std::string& name, const std::string& texture, Vec2 scale, float specular = 0.1f,
+                          Color tint = Color::white());
 // An unlit material showing a texture of the registry, blended as asked.
 Material unlitMaterial(const std::string& name, const std::string& texture, BlendMode blend);
+// An unlit one for effects drawn over the scene (sparks, stars, splashes).
+Material effectMaterial(const std::string& name, const std::string& texture, BlendMode blend, int renderQueue = 10);
+
+// The score at the top of the screen, under the control bar: a cream pill
+// "ScorePanel" with a bold caption on its left and the number, a label
+// named `numberName`, on its right; `at` is its offset from the top centre.
+Text& addScorePill(SceneObject& hud, const std::string& numberName, const std::string& caption, Color captionColor,
+                   Vec2 at, Vec2 size);
+// A round "ResetButton" showing the circling arrow, at an offset from the
+// top centre.
+Button& addResetButton(SceneObject& hud, Vec2 at, Color color);
 
 // A particle system that emits only when told (emit(n)), in world space,
 // drawn with the registry's material `material` (soft additive glow and the

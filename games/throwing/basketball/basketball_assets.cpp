@@ -99,12 +99,6 @@ Texture boardPicture() {
     return picture;
 }
 
-Material texturedLit(const std::string& name, const std::string& texture, Vec2 scale, float specular = 0.1f) {
-    Material m = litMaterial(name, Color::white(), specular);
-    m.texture = assets().texture(texture);
-    m.textureScale = scale;
-    return m;
-}
 
 }  // namespace
 
@@ -144,12 +138,12 @@ void defineBasketballAssets() {
     a.defineTexture("basketball-court", [] { return courtPicture(); });
     a.defineTexture("basketball-wall", [] { return tiled(gymWall()); });
     a.defineTexture("basketball-board", [] { return boardPicture(); });
-    a.defineMaterial("basketball-ball", [] { return texturedLit("basketball-ball", "basketball-ball", {1, 1}, 0.25f); });
-    a.defineMaterial("basketball-floor", [] { return texturedLit("basketball-floor", "basketball-floor", {10, 10}, 0.3f); });
-    a.defineMaterial("basketball-wall", [] { return texturedLit("basketball-wall", "basketball-wall", {12, 1}); });
-    a.defineMaterial("basketball-board", [] { return texturedLit("basketball-board", "basketball-board", {1, 1}, 0.4f); });
+    a.defineMaterial("basketball-ball", [] { return texturedMaterial("basketball-ball", "basketball-ball", {1, 1}, 0.25f); });
+    a.defineMaterial("basketball-floor", [] { return texturedMaterial("basketball-floor", "basketball-floor", {10, 10}, 0.3f); });
+    a.defineMaterial("basketball-wall", [] { return texturedMaterial("basketball-wall", "basketball-wall", {12, 1}); });
+    a.defineMaterial("basketball-board", [] { return texturedMaterial("basketball-board", "basketball-board", {1, 1}, 0.4f); });
     a.defineMaterial("basketball-court", [] {
-        Material m = texturedLit("basketball-court", "basketball-court", {1, 1});
+        Material m = texturedMaterial("basketball-court", "basketball-court", {1, 1});
         m.blend = BlendMode::Transparent;
         return m;
     });
@@ -161,11 +155,7 @@ void defineBasketballAssets() {
     a.defineMaterial("basketball-ring", [] { return litMaterial("basketball-ring", {0.95f, 0.35f, 0.10f, 1}, 0.6f); });
     a.defineMaterial("basketball-steel", [] { return litMaterial("basketball-steel", {0.42f, 0.45f, 0.50f, 1}, 0.6f); });
     a.defineMaterial("basketball-mat", [] { return litMaterial("basketball-mat", {0.18f, 0.50f, 0.36f, 1}, 0.05f); });
-    a.defineMaterial("basketball-star", [] {
-        Material m = unlitMaterial("basketball-star", "star", BlendMode::Additive);
-        m.renderQueue = 10;
-        return m;
-    });
+    a.defineMaterial("basketball-star", [] { return effectMaterial("basketball-star", "star", BlendMode::Additive); });
 
     a.defineSound("basketball-throw", [] {
         WhooshParams p;

@@ -40,16 +40,11 @@ constexpr float kCameraPitch = 2.0f;
 constexpr float kCameraFov = 48.0f;
 constexpr float kFloorY = -kBasketballRadius - 0.04f;
 
-const Color kInk{0.14f, 0.12f, 0.20f, 1.0f};
-const Color kCream{1.0f, 0.97f, 0.90f, 1.0f};
 
 void addCameraAndLight(SceneObject& root, Throwball& game) {
-    const float pitch = kCameraPitch * kDeg2Rad;
     game.cameraForShooter =
-        addTossCamera(root, kCameraAt, {0.0f, -std::sin(pitch), std::cos(pitch)}, kCameraFov, {0.1f, 0.1f, 0.16f, 1});
-    SceneObject& light = root.addChild("Gym Light");
-    light.transform().setRotation(lookRotation(Vec3{-0.3f, -1.0f, 0.45f}));
-    light.add<Light>().intensity = 1.15f;
+        addTossCamera(root, kCameraAt, Vec3::forward(), kCameraPitch, kCameraFov, {0.1f, 0.1f, 0.16f, 1});
+    addSun(root, "Gym Light", {-0.3f, -1.0f, 0.45f}, 1.15f);
 }
 
 void addGym(SceneObject& root) {
@@ -139,21 +134,9 @@ void addInterface(SceneObject& root, Score& score) {
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
 
-    SceneObject& box = hud.addChild("ScorePanel");
-    ui::place(box, {0.5f, 1.0f}, {0.5f, 1.0f}, {-70.0f, -330.0f}, {480.0f, 130.0f});
-    ui::roundedImage(box, {kCream.r, kCream.g, kCream.b, 0.95f}).raycastTarget = false;
-    Text& caption = ui::label(box, "Caption", "BASKETS", 42, {0.85f, 0.35f, 0.10f, 1}, TextAnchor::MiddleLeft, true);
-    ui::place(caption.object(), {0, 0}, {1, 1}, {40.0f, 0.0f}, {-80.0f, 0.0f});
-    Text& number = ui::label(box, "textScore", "0", 76, kInk, TextAnchor::MiddleRight, true);
-    ui::place(number.object(), {0, 0}, {1, 1}, {-40.0f, 0.0f}, {-80.0f, 0.0f});
-    score.textScore = number;
-
-    Button& reset = ui::button(hud, "ResetButton", "", {0.5f, 1.0f}, {250.0f, -330.0f}, {130.0f, 130.0f},
-                               {0.93f, 0.45f, 0.14f, 1.0f});
-    SceneObject& icon = reset.object().addChild("Icon");
-    ui::place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {84.0f, 84.0f});
-    ui::assetImage(icon, "toss-reset").raycastTarget = false;
-    reset.onClick.addBinding(score, "PushedResetButton");
+    score.textScore = addScorePill(hud, "textScore", "BASKETS", {0.85f, 0.35f, 0.10f, 1}, {-70.0f, -330.0f},
+                                   {480.0f, 130.0f});
+    addResetButton(hud, {250.0f, -330.0f}, {0.93f, 0.45f, 0.14f, 1.0f}).onClick.addBinding(score, "PushedResetButton");
 }
 
 }  // namespace

@@ -183,12 +183,6 @@ Texture basketIcon(int kind) {
     return picture;
 }
 
-Material texturedLit(const std::string& name, const std::string& texture, Vec2 scale, Color tint = Color::white()) {
-    Material m = litMaterial(name, tint, 0.1f);
-    m.texture = assets().texture(texture);
-    m.textureScale = scale;
-    return m;
-}
 
 }  // namespace
 
@@ -218,7 +212,7 @@ void definePaperTossAssets() {
         a.defineTexture("papertoss-icon-" + n, [kind] { return basketIcon(kind); });
         a.defineMaterial("papertoss-bin-" + n, [kind, n] {
             const BasketLook& look = kBaskets[kind];
-            Material m = texturedLit("papertoss-bin-" + n, look.texture, {1, 1}, look.body);
+            Material m = texturedMaterial("papertoss-bin-" + n, look.texture, {1, 1}, 0.1f, look.body);
             m.cull = CullMode::None;  // the inside shows through the open top
             return m;
         });
@@ -233,18 +227,14 @@ void definePaperTossAssets() {
             return m;
         });
     }
-    a.defineMaterial("papertoss-ball", [] { return texturedLit("papertoss-ball", "papertoss-paper", {1, 1}); });
-    a.defineMaterial("papertoss-floor", [] { return texturedLit("papertoss-floor", "papertoss-floor", {8, 8}); });
-    a.defineMaterial("papertoss-wall", [] { return texturedLit("papertoss-wall", "papertoss-wall", {10, 4}); });
-    a.defineMaterial("papertoss-desk", [] { return texturedLit("papertoss-desk", "papertoss-desk", {2, 1}); });
+    a.defineMaterial("papertoss-ball", [] { return texturedMaterial("papertoss-ball", "papertoss-paper", {1, 1}); });
+    a.defineMaterial("papertoss-floor", [] { return texturedMaterial("papertoss-floor", "papertoss-floor", {8, 8}); });
+    a.defineMaterial("papertoss-wall", [] { return texturedMaterial("papertoss-wall", "papertoss-wall", {10, 4}); });
+    a.defineMaterial("papertoss-desk", [] { return texturedMaterial("papertoss-desk", "papertoss-desk", {2, 1}); });
     a.defineMaterial("papertoss-leg", [] { return litMaterial("papertoss-leg", {0.30f, 0.30f, 0.34f, 1}, 0.5f); });
     a.defineMaterial("papertoss-window",
                      [] { return unlitMaterial("papertoss-window", "papertoss-window", BlendMode::Opaque); });
-    a.defineMaterial("papertoss-spark", [] {
-        Material m = unlitMaterial("papertoss-spark", "glow", BlendMode::Additive);
-        m.renderQueue = 10;
-        return m;
-    });
+    a.defineMaterial("papertoss-spark", [] { return effectMaterial("papertoss-spark", "glow", BlendMode::Additive); });
 
     a.defineSound("papertoss-throw", [] {
         WhooshParams p;

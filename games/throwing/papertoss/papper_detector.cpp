@@ -66,6 +66,8 @@ void PapperDetector::onTriggerEnter(Collider& other) {
         sparkle->emit(24);
     }
     if (score % kBallsPerEmptying == 0) {
+        if (AudioSource* cheer = game->fullSound.get()) cheer->play();
+        if (ParticleSystem* sparkle = catchEffect.get()) sparkle->emit(60);
         emptyingFor_.push_back(game->basketnum);
         scheduleEmptying("playAnim1", "Emptyp21");
     }

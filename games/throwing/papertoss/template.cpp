@@ -44,7 +44,6 @@ constexpr float kCameraUp = 2.0f;
 constexpr float kCameraPitch = 24.0f;
 constexpr float kCameraFov = 60.0f;
 
-const Color kInk{0.20f, 0.14f, 0.10f, 1.0f};
 const Color kCream{1.0f, 0.97f, 0.90f, 1.0f};
 
 Vec3 towardsBasket() { return normalized(Vec3{kHome.x, 0.0f, kHome.z}); }
@@ -56,16 +55,9 @@ Quat facingBasket() { return lookRotation(towardsBasket()); }
 
 void addCameraAndLight(SceneObject& root, ThrowPapper& game) {
     const Vec3 u = towardsBasket();
-    const float pitch = kCameraPitch * kDeg2Rad;
-    const Vec3 forward{u.x * std::cos(pitch), -std::sin(pitch), u.z * std::cos(pitch)};
-    Camera& camera = addTossCamera(root, u * -kCameraBack + Vec3{0.0f, kCameraUp, 0.0f}, forward, kCameraFov,
-                                   {0.92f, 0.88f, 0.80f, 1.0f});
-    game.cameraForShooter = camera;
-
-    SceneObject& light = root.addChild("Room Light");
-    light.transform().setRotation(lookRotation(Vec3{0.35f, -1.0f, 0.55f}));
-    Light& lamp = light.add<Light>();
-    lamp.intensity = 1.1f;
+    game.cameraForShooter = addTossCamera(root, u * -kCameraBack + Vec3{0.0f, kCameraUp, 0.0f}, u, kCameraPitch,
+                                          kCameraFov, {0.92f, 0.88f, 0.80f, 1.0f});
+    addSun(root, "Room Light", {0.35f, -1.0f, 0.55f}, 1.1f);
 }
 
 // The floor, the walls round the corner the basket stands in, a window.
@@ -175,31 +167,16 @@ ParticleSystem& addSparkle(SceneObject& root) {
     return sparkle;
 }
 
-Text& pill(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 at, Vec2 size) {
-    SceneObject& box = parent.addChild(name);
-    ui::place(box, {0.5f, 1.0f}, {0.5f, 1.0f}, at, size);
-    ui::roundedImage(box, {kCream.r, kCream.g, kCream.b, 0.95f}).raycastTarget = false;
-    Text& title = ui::label(box, "Caption", caption, 40, {0.55f, 0.32f, 0.18f, 1}, TextAnchor::MiddleLeft, true);
-    ui::place(title.object(), {0, 0}, {1, 1}, {40.0f, 0.0f}, {-80.0f, 0.0f});
-    Text& number = ui::label(box, "Count", "0", 76, kInk, TextAnchor::MiddleRight, true);
-    ui::place(number.object(), {0, 0}, {1, 1}, {-40.0f, 0.0f}, {-80.0f, 0.0f});
-    return number;
-}
-
 void addInterface(SceneObject& root, ThrowPapper& game, PapperScore& panel) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
 
-    Text& count = pill(hud, "ScorePanel", "IN THE BIN", {-70.0f, -330.0f}, {520.0f, 130.0f});
+    Text& count = addScorePill(hud, "textScore", "IN THE BIN", {0.55f, 0.32f, 0.18f, 1}, {-70.0f, -330.0f},
+                               {520.0f, 130.0f});
     game.textScore = count;
     panel.textScore = count;
-    Button& reset = ui::button(hud, "ResetButton", "", {0.5f, 1.0f}, {270.0f, -330.0f}, {130.0f, 130.0f},
-                               {0.95f, 0.55f, 0.25f, 1.0f});
-    SceneObject& icon = reset.object().addChild("Icon");
-    ui::place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {84.0f, 84.0f});
-    ui::assetImage(icon, "toss-reset", Color::white()).raycastTarget = false;
-    reset.onClick.addBinding(panel, "PushedResetButton");
+    addResetButton(hud, {270.0f, -330.0f}, {0.95f, 0.55f, 0.25f, 1.0f}).onClick.addBinding(panel, "PushedResetButton");
 
     SceneObject& shelf = hud.addChild("BasketPanel");
     ui::place(shelf, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 170.0f}, {900.0f, 250.0f});
@@ -264,6 +241,7 @@ Template paperTossTemplate(std::string name) {
         };
         game.throwSound = source("throwSound", "papertoss-throw");
         game.catchSound = source("catchSound", "papertoss-catch");
+        game.fullSound = source("fullSound", "papertoss-full");
 
         SceneObject& scoreObject = root.addChild("PapperScore");
         PapperScore& panel = scoreObject.add<PapperScore>();

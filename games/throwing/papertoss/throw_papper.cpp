@@ -53,6 +53,7 @@ void ThrowPapper::reflect(Reflection<ThrowPapper>& r) {
     r.field("colorcounter", &ThrowPapper::colorcounter);
     r.field("throwSound", &ThrowPapper::throwSound);
     r.field("catchSound", &ThrowPapper::catchSound);
+    r.field("fullSound", &ThrowPapper::fullSound);
     r.method("basketsbutton", &ThrowPapper::basketsbutton);
     r.method("imgdestroy", &ThrowPapper::imgdestroy);
     r.method("papersdstroy", &ThrowPapper::papersdstroy);

@@ -43,9 +43,10 @@ public:
     std::vector<std::shared_ptr<Material>> BasketMaterials;
     int colorcounter = 0;
 
-    // Sounds and sparkle of the throw and the catch.
+    // Sounds of the throw, the catch and a full basket.
     Handle<AudioSource> throwSound;
     Handle<AudioSource> catchSound;
+    Handle<AudioSource> fullSound;
 
     ThrowPapper();
     static void reflect(Reflection<ThrowPapper>& r);

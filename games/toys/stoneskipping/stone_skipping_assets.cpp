@@ -102,12 +102,6 @@ Texture hills() {
     return picture;
 }
 
-Material texturedLit(const std::string& name, const std::string& texture, Vec2 scale, float specular = 0.1f) {
-    Material m = litMaterial(name, Color::white(), specular);
-    m.texture = assets().texture(texture);
-    m.textureScale = scale;
-    return m;
-}
 
 }  // namespace
 
@@ -127,38 +121,26 @@ void defineStoneSkippingAssets() {
     });
     a.defineMaterial("stones-stone", [] { return litMaterial("stones-stone", {0.55f, 0.56f, 0.60f, 1}, 0.35f); });
     a.defineMaterial("stones-water", [] {
-        Material m = texturedLit("stones-water", "stones-water", {10, 18}, 0.05f);
+        Material m = texturedMaterial("stones-water", "stones-water", {10, 18}, 0.05f);
         m.emission = Color{0.03f, 0.06f, 0.08f, 0};
         return m;
     });
-    a.defineMaterial("stones-planks", [] { return texturedLit("stones-planks", "stones-planks", {2, 3}); });
+    a.defineMaterial("stones-planks", [] { return texturedMaterial("stones-planks", "stones-planks", {2, 3}); });
     a.defineMaterial("stones-post", [] { return litMaterial("stones-post", {0.36f, 0.24f, 0.15f, 1}, 0.1f); });
-    a.defineMaterial("stones-grass", [] { return texturedLit("stones-grass", "stones-grass", {8, 8}); });
+    a.defineMaterial("stones-grass", [] { return texturedMaterial("stones-grass", "stones-grass", {8, 8}); });
     a.defineMaterial("stones-hills", [] { return unlitMaterial("stones-hills", "stones-hills", BlendMode::Opaque); });
-    a.defineMaterial("stones-ripple", [] {
-        Material m = unlitMaterial("stones-ripple", "ring", BlendMode::Transparent);
-        m.renderQueue = 5;
-        return m;
-    });
+    a.defineMaterial("stones-ripple", [] { return effectMaterial("stones-ripple", "ring", BlendMode::Transparent, 5); });
     a.defineMaterial("stones-duck", [] { return litMaterial("stones-duck", {1.0f, 0.86f, 0.22f, 1}, 0.3f); });
     a.defineMaterial("stones-beak", [] { return litMaterial("stones-beak", {0.98f, 0.50f, 0.12f, 1}, 0.3f); });
     a.defineMaterial("stones-eye", [] { return litMaterial("stones-eye", {0.05f, 0.05f, 0.08f, 1}, 0.8f); });
     a.defineMaterial("stones-lily", [] { return litMaterial("stones-lily", {0.30f, 0.62f, 0.28f, 1}, 0.2f); });
-    a.defineMaterial("stones-splash", [] {
-        Material m = unlitMaterial("stones-splash", "glow", BlendMode::Transparent);
-        m.renderQueue = 10;
-        return m;
-    });
+    a.defineMaterial("stones-splash", [] { return effectMaterial("stones-splash", "glow", BlendMode::Transparent); });
     a.defineMaterial("stones-spot", [] {
         Material m = unlitMaterial("stones-spot", "ring", BlendMode::Transparent);
         m.color = {1.0f, 0.95f, 0.7f, 0.8f};
         return m;
     });
-    a.defineMaterial("stones-feather", [] {
-        Material m = unlitMaterial("stones-feather", "star", BlendMode::Transparent);
-        m.renderQueue = 11;
-        return m;
-    });
+    a.defineMaterial("stones-feather", [] { return effectMaterial("stones-feather", "star", BlendMode::Transparent, 11); });
 
     a.defineSound("stones-throw", [] {
         WhooshParams p;

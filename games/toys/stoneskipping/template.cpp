@@ -45,21 +45,16 @@ constexpr float kTargetZ = 11.39f;
 constexpr float kJettyTop = 1.95f;
 constexpr float kFarShoreZ = 24.0f;
 
-const Color kInk{0.10f, 0.20f, 0.26f, 1.0f};
-const Color kCream{1.0f, 0.97f, 0.90f, 1.0f};
 
 // Seven points on the open water, between the jetty and the far shore.
 const Vec3 kWaypoints[] = {{-3.0f, 0.134f, 6.0f}, {0.5f, 0.134f, 5.0f}, {3.5f, 0.134f, 7.5f}, {-1.5f, 0.134f, 9.5f},
                            {2.0f, 0.134f, 11.0f}, {-3.5f, 0.134f, 12.5f}, {0.5f, 0.134f, 14.0f}};
 
 void addCameraAndLight(SceneObject& root, StoneSkipping_manager& game) {
-    const float pitch = kCameraPitch * kDeg2Rad;
-    game.cameraForShooter = addTossCamera(root, kCameraAt, {0.0f, -std::sin(pitch), std::cos(pitch)}, kCameraFov,
-                                          {0.62f, 0.82f, 0.97f, 1});
+    game.cameraForShooter =
+        addTossCamera(root, kCameraAt, Vec3::forward(), kCameraPitch, kCameraFov, {0.62f, 0.82f, 0.97f, 1});
     game.targetZ = kTargetZ;
-    SceneObject& light = root.addChild("Sun");
-    light.transform().setRotation(lookRotation(Vec3{-0.4f, -1.0f, 0.7f}));
-    light.add<Light>().intensity = 1.15f;
+    addSun(root, "Sun", {-0.4f, -1.0f, 0.7f}, 1.15f);
 }
 
 void addPond(SceneObject& root) {
@@ -165,14 +160,8 @@ void addInterface(SceneObject& root, StoneSkipping_manager& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
-    SceneObject& box = hud.addChild("ScorePanel");
-    ui::place(box, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {560.0f, 130.0f});
-    ui::roundedImage(box, {kCream.r, kCream.g, kCream.b, 0.95f}).raycastTarget = false;
-    Text& caption = ui::label(box, "Caption", "DUCK HITS", 42, {0.15f, 0.50f, 0.62f, 1}, TextAnchor::MiddleLeft, true);
-    ui::place(caption.object(), {0, 0}, {1, 1}, {40.0f, 0.0f}, {-80.0f, 0.0f});
-    Text& number = ui::label(box, "scoretxt", "0", 76, kInk, TextAnchor::MiddleRight, true);
-    ui::place(number.object(), {0, 0}, {1, 1}, {-40.0f, 0.0f}, {-80.0f, 0.0f});
-    game.scoretxt = number;
+    game.scoretxt =
+        addScorePill(hud, "scoretxt", "DUCK HITS", {0.15f, 0.50f, 0.62f, 1}, {0.0f, -330.0f}, {560.0f, 130.0f});
 }
 
 Template rippleTemplate() {

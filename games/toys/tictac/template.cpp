@@ -43,17 +43,12 @@ constexpr float kCellFloor = -0.2f;   // the top of the board
 constexpr float kWallTop = 0.06f;
 constexpr float kFloorY = -3.0f;
 
-const Color kInk{0.18f, 0.14f, 0.26f, 1.0f};
-const Color kCream{1.0f, 0.97f, 0.90f, 1.0f};
 
 void addCameraAndLight(SceneObject& root, tictacBallManager& game) {
-    const float pitch = kCameraPitch * kDeg2Rad;
     game.cameraForShooter =
-        addTossCamera(root, kCameraAt, {0.0f, -std::sin(pitch), std::cos(pitch)}, kCameraFov, {0.2f, 0.16f, 0.24f, 1});
+        addTossCamera(root, kCameraAt, Vec3::forward(), kCameraPitch, kCameraFov, {0.2f, 0.16f, 0.24f, 1});
     game.targetZ = kTargetZ;
-    SceneObject& light = root.addChild("Table Light");
-    light.transform().setRotation(lookRotation(Vec3{0.35f, -1.0f, 0.6f}));
-    light.add<Light>().intensity = 1.1f;
+    addSun(root, "Table Light", {0.35f, -1.0f, 0.6f}, 1.1f);
 }
 
 // The table, its board of nine cups and the zones around them.
@@ -149,14 +144,8 @@ void addInterface(SceneObject& root, tictacBallManager& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
-    SceneObject& box = hud.addChild("ScorePanel");
-    ui::place(box, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {640.0f, 130.0f});
-    ui::roundedImage(box, {kCream.r, kCream.g, kCream.b, 0.95f}).raycastTarget = false;
-    Text& caption = ui::label(box, "Caption", "BOARDS FILLED", 40, {0.30f, 0.45f, 0.85f, 1}, TextAnchor::MiddleLeft, true);
-    ui::place(caption.object(), {0, 0}, {1, 1}, {40.0f, 0.0f}, {-80.0f, 0.0f});
-    Text& number = ui::label(box, "scoretxt", "0", 76, kInk, TextAnchor::MiddleRight, true);
-    ui::place(number.object(), {0, 0}, {1, 1}, {-40.0f, 0.0f}, {-80.0f, 0.0f});
-    game.scoretxt = number;
+    game.scoretxt =
+        addScorePill(hud, "scoretxt", "BOARDS FILLED", {0.30f, 0.45f, 0.85f, 1}, {0.0f, -330.0f}, {640.0f, 130.0f});
 }
 
 }  // namespace

@@ -31,12 +31,6 @@ Material glossy(const std::string& name, Color color) {
     return m;
 }
 
-Material texturedLit(const std::string& name, const std::string& texture, Vec2 scale) {
-    Material m = litMaterial(name, Color::white(), 0.15f);
-    m.texture = assets().texture(texture);
-    m.textureScale = scale;
-    return m;
-}
 
 }  // namespace
 
@@ -51,22 +45,14 @@ void defineTicTacAssets() {
     });
     a.defineMaterial("tictac-ball-blue", [] { return glossy("tictac-ball-blue", {0.16f, 0.42f, 0.95f, 1}); });
     a.defineMaterial("tictac-ball-red", [] { return glossy("tictac-ball-red", {0.93f, 0.18f, 0.20f, 1}); });
-    a.defineMaterial("tictac-table", [] { return texturedLit("tictac-table", "tictac-wood", {3, 4}); });
-    a.defineMaterial("tictac-floor", [] { return texturedLit("tictac-floor", "tictac-floor", {12, 12}); });
+    a.defineMaterial("tictac-table", [] { return texturedMaterial("tictac-table", "tictac-wood", {3, 4}); });
+    a.defineMaterial("tictac-floor", [] { return texturedMaterial("tictac-floor", "tictac-floor", {12, 12}); });
     a.defineMaterial("tictac-cell-a", [] { return litMaterial("tictac-cell-a", {0.99f, 0.93f, 0.78f, 1}, 0.1f); });
     a.defineMaterial("tictac-cell-b", [] { return litMaterial("tictac-cell-b", {0.55f, 0.82f, 0.72f, 1}, 0.1f); });
     a.defineMaterial("tictac-wall", [] { return litMaterial("tictac-wall", {0.98f, 0.98f, 0.96f, 1}, 0.4f); });
     a.defineMaterial("tictac-stand", [] { return litMaterial("tictac-stand", {0.62f, 0.64f, 0.70f, 1}, 0.7f); });
-    a.defineMaterial("tictac-spark", [] {
-        Material m = unlitMaterial("tictac-spark", "glow", BlendMode::Additive);
-        m.renderQueue = 10;
-        return m;
-    });
-    a.defineMaterial("tictac-confetti", [] {
-        Material m = unlitMaterial("tictac-confetti", "star", BlendMode::Transparent);
-        m.renderQueue = 11;
-        return m;
-    });
+    a.defineMaterial("tictac-spark", [] { return effectMaterial("tictac-spark", "glow", BlendMode::Additive); });
+    a.defineMaterial("tictac-confetti", [] { return effectMaterial("tictac-confetti", "star", BlendMode::Transparent, 11); });
 
     a.defineSound("tictac-throw", [] {
         WhooshParams p;
