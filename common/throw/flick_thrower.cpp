@@ -28,6 +28,7 @@ void FlickThrower::reflectShot(TypeReflector& r, const std::string& bodyName) {
     r.field("startTime", &FlickThrower::startTime);
     r.field("touchPos", &FlickThrower::touchPos);
     r.field("state", &FlickThrower::state);
+    r.field("hint", &FlickThrower::hint);
     r.method("ChargeBall", &FlickThrower::ChargeBall);
     r.method("CheckTrigger", &FlickThrower::CheckTrigger);
     r.method("CheckShot", &FlickThrower::CheckShot);
@@ -138,6 +139,7 @@ Vec3 FlickThrower::aimPointAt(Vec2 pointer) const {
 void FlickThrower::ShootBall(float elapseTime) {
     beforeShot();
     releaseHold();
+    setActive(hint, false);
     const Transform* point = shotPoint.get();
     Rigidbody* body = ballBody.get();
     if (!point || !body) return;

@@ -61,6 +61,7 @@ public:
     float startTime = 0.0f;       // when the flick began
     Vec2 touchPos{-1.0f, 0.0f};   // pointer at the press; x < 0: no press pending
     ShotState state = ShotState::Charging;
+    Handle<SceneObject> hint;     // how to throw, shown until the first throw
 
     // The cycle by state, unless the game holds it (inputHeld). A ball that
     // went while it waited or was aimed ends its throw, so a new one comes.

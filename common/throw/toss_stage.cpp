@@ -112,6 +112,29 @@ SceneObject& addTriggerBox(SceneObject& parent, const std::string& name, Vec3 ce
     return o;
 }
 
+Texture boardsPicture(const Boards& b) {
+    Texture picture(b.width, b.height);
+    constexpr float kTurn = 2.0f * kPi;
+    for (int y = 0; y < b.height; ++y) {
+        const int row = y / std::max(b.boardWidth, 1);
+        const int shift = (row * b.boardLength * 3 / 7) % std::max(b.width, 1);
+        for (int x = 0; x < b.width; ++x) {
+            const int along = (x + shift) % std::max(b.boardLength, 1);
+            const int board = ((x + shift) / std::max(b.boardLength, 1)) * 31 + row * 17;
+            // Each board its own tone, with grain lines wavering along it.
+            const float tone = 0.5f + 0.35f * std::sin(static_cast<float>(board) * 1.7f + static_cast<float>(b.seed));
+            const float grain = 0.5f + 0.5f * std::sin(kTurn * (static_cast<float>(y % b.boardWidth) / 6.0f) +
+                                                         1.5f * std::sin(kTurn * along / b.boardLength + board));
+            Color c = lerp(b.dark, b.light, clamp01(0.25f + 0.45f * tone + 0.3f * grain * grain));
+            const bool seam = y % b.boardWidth < b.gapPixels || along < b.gapPixels;
+            if (seam) c = lerp(c, b.gap, 0.85f);
+            picture.setPixel(x, y, toColor32(c));
+        }
+    }
+    picture.apply();
+    return picture;
+}
+
 Texture tiled(Texture picture) {
     picture.wrap = TextureWrapMode::Repeat;
     picture.mipmaps = true;
@@ -162,6 +185,15 @@ Text& addScorePill(SceneObject& hud, const std::string& numberName, const std::s
     ui::place(number.object(), {0, 0}, {1, 1}, {-36.0f, 0.0f}, {-72.0f, 0.0f});
     number.raycastTarget = false;
     return number;
+}
+
+SceneObject& addFlickHint(SceneObject& hud, const std::string& text) {
+    SceneObject& band = hud.addChild("hint");
+    ui::place(band, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 760.0f}, {900.0f, 120.0f});
+    ui::roundedImage(band, {0.08f, 0.06f, 0.10f, 0.55f}).raycastTarget = false;
+    Text& line = ui::label(band, "Line", text, 50, {1.0f, 0.97f, 0.90f, 1.0f}, TextAnchor::MiddleCenter, true);
+    line.raycastTarget = false;
+    return band;
 }
 
 Button& addResetButton(SceneObject& hud, Vec2 at, Color color) {

@@ -2,6 +2,7 @@
 // Building blocks of the scenes flick throws play in: the camera the throw
 // is tuned to, solid boxes with a look, trigger volumes, lit materials and a
 // one-shot particle burst. The throwing games' templates share them.
+#include <cstdint>
 #include <string>
 
 #include "engine/math/color.h"
@@ -43,6 +44,23 @@ SceneObject& addSolidBox(SceneObject& parent, const std::string& name, Vec3 cent
 SceneObject& addTriggerBox(SceneObject& parent, const std::string& name, Vec3 centre, Vec3 size,
                            const std::string& tag = "");
 
+// Wooden boards: rows `boardWidth` pixels apart running along x, each board
+// `boardLength` long with its joints staggered from row to row, fine grain
+// between `light` and `dark`, and dark gaps. It repeats without a seam when
+// the sizes divide the picture.
+struct Boards {
+    int width = 256;
+    int height = 256;
+    int boardWidth = 32;
+    int boardLength = 128;
+    Color light{0.86f, 0.66f, 0.44f, 1.0f};
+    Color dark{0.62f, 0.42f, 0.25f, 1.0f};
+    Color gap{0.30f, 0.18f, 0.10f, 1.0f};
+    int gapPixels = 3;
+    std::uint32_t seed = 1;
+};
+Texture boardsPicture(const Boards& boards);
+
 // The picture set to repeat across a surface (with mipmaps, so that it
 // stays calm in the distance), for textures drawn with a textureScale.
 Texture tiled(Texture picture);
@@ -62,6 +80,9 @@ Material effectMaterial(const std::string& name, const std::string& texture, Ble
 // named `numberName`, on its right; `at` is its offset from the top centre.
 Text& addScorePill(SceneObject& hud, const std::string& numberName, const std::string& caption, Color captionColor,
                    Vec2 at, Vec2 size);
+// A line on how to throw, low on the screen over a soft dark band (the
+// object "hint", for FlickThrower::hint).
+SceneObject& addFlickHint(SceneObject& hud, const std::string& text);
 // A round "ResetButton" showing the circling arrow, at an offset from the
 // top centre.
 Button& addResetButton(SceneObject& hud, Vec2 at, Color color);

@@ -37,22 +37,6 @@ Texture ballPicture() {
     return picture;
 }
 
-Texture parquet() {
-    constexpr int kS = 256;
-    Texture picture(kS, kS);
-    for (int y = 0; y < kS; ++y) {
-        const int row = y / 16;
-        for (int x = 0; x < kS; ++x) {
-            const int shift = (row * 53) % 96;
-            const float grain = noise(NoiseKind::Perlin, {(x + shift) / 40.0f, y / 3.0f}, 31 + row);
-            Color c = lerp(Color{0.80f, 0.56f, 0.32f, 1}, Color{0.95f, 0.74f, 0.48f, 1}, clamp01(0.3f + 0.6f * grain));
-            if (y % 16 < 1 || (x + shift) % 96 < 1) c = lerp(c, Color{0.45f, 0.28f, 0.14f, 1}, 0.5f);
-            picture.setPixel(x, y, toColor32(c));
-        }
-    }
-    picture.apply();
-    return picture;
-}
 
 // The key under the hoop: a painted lane and the free-throw circle, seen
 // from above (its top edge towards the hoop).
@@ -134,7 +118,17 @@ void defineBasketballAssets() {
         return ring;
     });
     a.defineTexture("basketball-ball", [] { return ballPicture(); });
-    a.defineTexture("basketball-floor", [] { return tiled(parquet()); });
+    a.defineTexture("basketball-floor", [] {
+        Boards maple;
+        maple.boardWidth = 16;
+        maple.boardLength = 96;
+        maple.light = {0.95f, 0.74f, 0.48f, 1};
+        maple.dark = {0.80f, 0.56f, 0.32f, 1};
+        maple.gap = {0.45f, 0.28f, 0.14f, 1};
+        maple.gapPixels = 1;
+        maple.seed = 31;
+        return tiled(boardsPicture(maple));
+    });
     a.defineTexture("basketball-court", [] { return courtPicture(); });
     a.defineTexture("basketball-wall", [] { return tiled(gymWall()); });
     a.defineTexture("basketball-board", [] { return boardPicture(); });

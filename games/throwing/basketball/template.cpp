@@ -129,10 +129,11 @@ SceneObject& addHoop(SceneObject& root, Score& score) {
     return hoop;
 }
 
-void addInterface(SceneObject& root, Score& score) {
+void addInterface(SceneObject& root, Score& score, Throwball& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
+    game.hint = addFlickHint(hud, "Flick the ball through the hoop!");
 
     score.textScore = addScorePill(hud, "textScore", "BASKETS", {0.85f, 0.35f, 0.10f, 1}, {-70.0f, -330.0f},
                                    {480.0f, 130.0f});
@@ -171,7 +172,7 @@ Template basketballTemplate(std::string name) {
 
         Score& score = root.addChild("Score").add<Score>();
         addHoop(root, score);
-        addInterface(root, score);
+        addInterface(root, score, game);
     });
 }
 

@@ -71,24 +71,6 @@ Mesh binMesh() {
     return mesh;
 }
 
-Texture planks() {
-    constexpr int kW = 256, kH = 256;
-    Texture picture(kW, kH);
-    const Color light{0.86f, 0.66f, 0.44f, 1}, dark{0.62f, 0.42f, 0.25f, 1};
-    for (int y = 0; y < kH; ++y) {
-        const int row = y / 32;
-        for (int x = 0; x < kW; ++x) {
-            const int shift = (row * 97) % kW;
-            const float grain = noise(NoiseKind::Perlin, {(x + shift) / 60.0f, y / 5.0f}, 3 + row);
-            Color c = lerp(dark, light, clamp01(0.35f + 0.5f * grain));
-            const bool seam = y % 32 < 3 || (x + shift) % 128 < 3;
-            if (seam) c = lerp(c, Color{0.30f, 0.18f, 0.10f, 1}, 0.8f);
-            picture.setPixel(x, y, toColor32(c));
-        }
-    }
-    picture.apply();
-    return picture;
-}
 
 Texture wallpaper() {
     constexpr int kW = 128, kH = 128;
@@ -127,18 +109,6 @@ Texture windowPicture() {
     return picture;
 }
 
-Texture deskWood() {
-    constexpr int kW = 256, kH = 64;
-    Texture picture(kW, kH);
-    const Color light{0.74f, 0.52f, 0.34f, 1}, dark{0.50f, 0.32f, 0.19f, 1};
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const float n = noise(NoiseKind::Perlin, {x / 90.0f, y / 6.0f}, 17);
-            picture.setPixel(x, y, toColor32(lerp(dark, light, clamp01(0.3f + 0.6f * n))));
-        }
-    picture.apply();
-    return picture;
-}
 
 Texture paperGrain() { return noiseTexture(64, 64, {0.93f, 0.93f, 0.90f, 1}, {1, 1, 1, 1}, 6.0f, 3, NoiseKind::Perlin, 5); }
 
@@ -200,10 +170,19 @@ void definePaperTossAssets() {
         rim.name = "papertoss-rim";
         return rim;
     });
-    a.defineTexture("papertoss-floor", [] { return tiled(planks()); });
+    a.defineTexture("papertoss-floor", [] { return tiled(boardsPicture({})); });
     a.defineTexture("papertoss-wall", [] { return tiled(wallpaper()); });
     a.defineTexture("papertoss-window", [] { return windowPicture(); });
-    a.defineTexture("papertoss-desk", [] { return tiled(deskWood()); });
+    a.defineTexture("papertoss-desk", [] {
+        Boards desk;
+        desk.boardWidth = 64;
+        desk.boardLength = 256;
+        desk.light = {0.74f, 0.52f, 0.34f, 1};
+        desk.dark = {0.50f, 0.32f, 0.19f, 1};
+        desk.gapPixels = 1;
+        desk.seed = 17;
+        return tiled(boardsPicture(desk));
+    });
     a.defineTexture("papertoss-paper", [] { return tiled(paperGrain()); });
     a.defineTexture("papertoss-wire", [] { return tiled(wireMesh()); });
     a.defineTexture("papertoss-weave", [] { return tiled(weave()); });

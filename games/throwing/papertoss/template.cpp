@@ -86,7 +86,7 @@ void addDesk(SceneObject& root) {
     desk.transform().setRotation(facingBasket());
     const float top = -kPaperBallRadius - 0.05f;
     const PhysicMaterial wood{0.7f, 0.7f, 0.05f};
-    addSolidBox(desk, "Top", {0.0f, top, -0.5f}, {2.4f, 0.1f, 2.2f}, "papertoss-desk", wood);
+    addSolidBox(desk, "Top", {0.0f, top, -0.5f}, {2.4f, 0.1f, 2.2f}, "papertoss-desk", wood, "", "cube");
     // A low lip at the desk's far edge stops a ball that rolls too far.
     addSolidBox(desk, "Lip", {0.0f, top + 0.09f, 0.58f}, {2.4f, 0.08f, 0.06f}, "papertoss-leg", wood);
     const float legHeight = top - kFloorY;
@@ -171,6 +171,7 @@ void addInterface(SceneObject& root, ThrowPapper& game, PapperScore& panel) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
+    game.hint = addFlickHint(hud, "Flick the paper into the bin!");
 
     Text& count = addScorePill(hud, "textScore", "IN THE BIN", {0.55f, 0.32f, 0.18f, 1}, {-70.0f, -330.0f},
                                {520.0f, 130.0f});

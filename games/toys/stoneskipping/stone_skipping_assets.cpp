@@ -64,19 +64,6 @@ Texture water() {
     return picture;
 }
 
-Texture planks() {
-    constexpr int kW = 64, kH = 256;
-    Texture picture(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const float n = noise(NoiseKind::Perlin, {x / 4.0f, y / 50.0f}, 73 + x / 16);
-            Color c = lerp(Color{0.45f, 0.30f, 0.18f, 1}, Color{0.70f, 0.52f, 0.34f, 1}, clamp01(0.25f + 0.6f * n));
-            if (x % 16 < 2) c = Color{0.22f, 0.14f, 0.08f, 1};
-            picture.setPixel(x, y, toColor32(c));
-        }
-    picture.apply();
-    return picture;
-}
 
 // The far side: a sky fading to the horizon, two lines of hills and a row
 // of round trees at the water's edge.
@@ -113,7 +100,16 @@ void defineStoneSkippingAssets() {
     a.defineMesh("stones-stone", [] { return pebble(); });
     a.defineMesh("stones-lily", [] { return lilyPad(); });
     a.defineTexture("stones-water", [] { return tiled(water()); });
-    a.defineTexture("stones-planks", [] { return tiled(planks()); });
+    a.defineTexture("stones-planks", [] {
+        Boards deck;
+        deck.width = 128;
+        deck.height = 128;
+        deck.light = {0.70f, 0.52f, 0.34f, 1};
+        deck.dark = {0.45f, 0.30f, 0.18f, 1};
+        deck.gap = {0.22f, 0.14f, 0.08f, 1};
+        deck.seed = 73;
+        return tiled(boardsPicture(deck));
+    });
     a.defineTexture("stones-hills", [] { return hills(); });
     a.defineTexture("stones-grass", [] {
         return tiled(

@@ -160,6 +160,7 @@ void addInterface(SceneObject& root, StoneSkipping_manager& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
+    game.hint = addFlickHint(hud, "Flick the stone at the duck!");
     game.scoretxt =
         addScorePill(hud, "scoretxt", "DUCK HITS", {0.15f, 0.50f, 0.62f, 1}, {0.0f, -330.0f}, {560.0f, 130.0f});
 }

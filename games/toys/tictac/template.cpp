@@ -56,7 +56,8 @@ void addTable(SceneObject& root) {
     SceneObject& table = root.addChild("Table");
     const PhysicMaterial wood{0.7f, 0.7f, 0.25f};
     const PhysicMaterial felt{0.9f, 0.9f, 0.05f};
-    addSolidBox(table, "Top", {0.0f, kCellFloor - 0.1f, 2.2f}, {5.6f, 0.2f, 7.0f}, "tictac-table", wood, "table");
+    addSolidBox(table, "Top", {0.0f, kCellFloor - 0.1f, 2.2f}, {5.6f, 0.2f, 7.0f}, "tictac-table", wood, "table",
+                "cube");
     for (int i = 0; i < 4; ++i) {
         const float x = i % 2 == 0 ? -2.5f : 2.5f, z = i < 2 ? -1.0f : 5.4f;
         const float height = kCellFloor - 0.2f - kFloorY;
@@ -144,6 +145,7 @@ void addInterface(SceneObject& root, tictacBallManager& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& hud = ui::fill(canvasObject, "HUD");
+    game.hint = addFlickHint(hud, "Flick the ball into a cell!");
     game.scoretxt =
         addScorePill(hud, "scoretxt", "BOARDS FILLED", {0.30f, 0.45f, 0.85f, 1}, {0.0f, -330.0f}, {640.0f, 130.0f});
 }

@@ -11,19 +11,6 @@
 namespace tb {
 namespace {
 
-Texture tableWood() {
-    constexpr int kW = 256, kH = 128;
-    Texture picture(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const float n = noise(NoiseKind::Perlin, {x / 70.0f, y / 5.0f}, 51);
-            Color c = lerp(Color{0.58f, 0.36f, 0.20f, 1}, Color{0.82f, 0.58f, 0.36f, 1}, clamp01(0.25f + 0.6f * n));
-            if (y % 32 < 2) c = lerp(c, Color{0.32f, 0.19f, 0.10f, 1}, 0.6f);
-            picture.setPixel(x, y, toColor32(c));
-        }
-    picture.apply();
-    return picture;
-}
 
 Material glossy(const std::string& name, Color color) {
     Material m = litMaterial(name, color, 0.7f);
@@ -39,7 +26,15 @@ void defineTicTacAssets() {
     if (defined) return;
     defined = true;
     Assets& a = assets();
-    a.defineTexture("tictac-wood", [] { return tiled(tableWood()); });
+    a.defineTexture("tictac-wood", [] {
+        Boards top;
+        top.height = 128;
+        top.light = {0.82f, 0.58f, 0.36f, 1};
+        top.dark = {0.58f, 0.36f, 0.20f, 1};
+        top.gapPixels = 2;
+        top.seed = 51;
+        return tiled(boardsPicture(top));
+    });
     a.defineTexture("tictac-floor", [] {
         return tiled(checker(128, 128, {0.30f, 0.24f, 0.34f, 1}, {0.36f, 0.29f, 0.40f, 1}, 32));
     });
