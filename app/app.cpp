@@ -10,10 +10,12 @@
 #include "engine/driver/driver.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/render/png.h"
+#include "engine/ui/rect_transform.h"
 #include "app/app_services_file.h"
 #include "catalogue/catalogue.h"
 #include "services/ads/scripted_sdks.h"
 #include "platform/data_folder.h"
+#include "platform/durable_file.h"
 #include "platform/desktop_effects.h"
 #include "platform/log.h"
 
@@ -67,15 +69,22 @@ App::~App() {
 }
 
 void App::loadServicesFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error_ = "--services " + file + ": cannot be read";
+    std::string problem;
+    const std::optional<std::string> bytes = readFile(file, problem);
+    if (!bytes) {
+        error_ = "--services " + file + ": cannot be read (" + problem + ")";
         return;
     }
-    const Json config = Json::parse(in, nullptr, false);
+    const Json config = Json::parse(*bytes, nullptr, false);
     if (config.is_discarded() || !config.is_object()) {
         error_ = "--services " + file + ": not a JSON object";
         return;
+    }
+    for (const auto& [key, value] : config.items()) {
+        if (key != "reachable" && key != "consent" && key != "ads" && key != "app_services") {
+            error_ = "--services " + file + ": unknown member \"" + key + "\"";
+            return;
+        }
     }
     if (auto it = config.find("reachable"); it != config.end()) {
         if (!it->is_boolean()) {
@@ -124,6 +133,13 @@ Driver& App::driver() {
             if (!camera) return std::nullopt;
             const Vec3 screen = camera->worldToScreenPoint(world);
             return Vec2{screen.x, screen.y};
+        };
+        // Interface objects are laid out in screen pixels: their position is
+        // where they show, whatever camera a game brings.
+        host.objectScreen = [](const SceneObject& object) -> std::optional<Vec2> {
+            if (!object.get<RectTransform>()) return std::nullopt;
+            const Vec3 at = object.transform().position();
+            return Vec2{at.x, at.y};
         };
         driver_ = std::make_unique<Driver>(std::move(host));
     }

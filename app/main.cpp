@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     const tb::ParsedOptions parsed = tb::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::cerr << "toybox: " << parsed.error << "\n" << tb::usageText();
+        std::cerr << "toybox: " << parsed.error << " (see --help)\n";
         return 2;
     }
     if (parsed.options.help) {

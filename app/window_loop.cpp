@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "engine/render/gl_driver_residency.h"
 #include "engine/render/renderer.h"
 #include "platform/log.h"
 
@@ -83,7 +84,10 @@ int App::runWindow() {
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) continue;
         context = SDL_GL_CreateContext(window);
-        if (context) break;
+        if (context) {
+            pinGlDriverLibraries();
+            break;
+        }
         SDL_DestroyWindow(window);
         window = nullptr;
     }

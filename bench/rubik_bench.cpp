@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "games/puzzle/rubik/rubik_model.h"
+#include "games/puzzle/rubik/rules/rubik_model.h"
 
 namespace tb::bench {
 namespace {

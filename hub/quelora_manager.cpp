@@ -52,7 +52,7 @@ void writeInt(Scene& scene, const std::string& key, int value) {
 // A JSON array of whole numbers that fit an int; anything else is refused.
 std::optional<std::vector<int>> intList(const Json& json, std::string& error) {
     if (!json.is_array()) {
-        error = "expected an array of integers, got " + json.dump();
+        error = "expected an array of integers";
         return std::nullopt;
     }
     std::vector<int> list;
@@ -62,12 +62,43 @@ std::optional<std::vector<int>> intList(const Json& json, std::string& error) {
                               : item.is_number_integer() && item.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                     item.get<std::int64_t>() <= std::numeric_limits<int>::max();
         if (!fits) {
-            error = "not an integer game number: " + item.dump();
+            error = "not an integer game number";
             return std::nullopt;
         }
         list.push_back(static_cast<int>(item.get<std::int64_t>()));
     }
     return list;
+}
+
+// Remote values are outside input: the lock list is read only while it is
+// short and flat enough to be a list of game numbers, and what is printed
+// of a bad value is a short excerpt.
+constexpr std::size_t kLockListMaxLength = 4096;
+constexpr int kLockListMaxDepth = 4;
+constexpr double kNextGameTimerMax = 3600.0;  // seconds; a longer wait is no button at all
+
+int nestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+std::string excerpt(const std::string& text) {
+    constexpr std::size_t kShown = 80;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 bool online() {
@@ -250,7 +281,10 @@ void QueloraManager::WatchToUnlcok() {
 
 void QueloraManager::GiveUnlockReward() {
     writeInt(scene(), unlockKey(Gametounlockint), 1);
-    LauchGame(Gametounlockint);
+    // The unlock is earned either way; the launch only while the player is
+    // still waiting for it (back or another launch dropped it).
+    if (!unlockLaunchDropped_) LauchGame(Gametounlockint);
+    unlockLaunchDropped_ = false;
     CheckRewardedSymbolActivation();
 }
 
@@ -259,6 +293,7 @@ void QueloraManager::GiveUnlockReward() {
 void QueloraManager::LauchGame(int Gameno) {
     if (isLocked(Gameno)) {
         Gametounlockint = Gameno;
+        unlockLaunchDropped_ = false;
         WatchToUnlcok();
         return;
     }
@@ -266,6 +301,7 @@ void QueloraManager::LauchGame(int Gameno) {
         logWarning("LauchGame: no game " + std::to_string(Gameno));
         return;
     }
+    unlockLaunchDropped_ = true;
     hideNextGameButton();
     timePassed = 0.0f;
     gameOpened = true;
@@ -289,6 +325,7 @@ void QueloraManager::applyGameRules(int game) {
 
 void QueloraManager::spawnGame(int game) {
     if (game < 1 || game > static_cast<int>(GameTemplates.size())) return;
+    removeCurrentGame(true);  // the scene never holds two game copies
     CurrentGame = &scene().spawn(GameTemplates[static_cast<std::size_t>(game - 1)], Vec3{}, Quat{}, nullptr);
 }
 
@@ -325,6 +362,7 @@ void QueloraManager::restoreWorld(bool multiTouchToo) {
 }
 
 void QueloraManager::BackFunction() {
+    unlockLaunchDropped_ = true;
     isbtnshouldactive = false;
     timePassed = 0.0f;
     gameOpened = false;
@@ -345,6 +383,7 @@ void QueloraManager::rateusactive() { setActive(RateUsPanel, true); }
 
 void QueloraManager::handleBackKey() {
     if (!scene().input().backPressed()) return;
+    unlockLaunchDropped_ = true;
     SceneObject* copy = CurrentGame.get();
     if (!copy) {
         SceneObject* quit = QuitPanel.get();
@@ -468,21 +507,30 @@ void QueloraManager::GetFbValues() {
     const RemoteValues& remote = remoteValues(scene());
     showrewardonrandom = remote.getBool(remote_keys::kShowRewardedRandom);
     IsToShowBannerAd = remote.getBool(remote_keys::kIsShowBanner);
-    timeRequired = static_cast<float>(remote.getDouble(remote_keys::kNextGameButtonTimer));
+    const double timer = remote.getDouble(remote_keys::kNextGameButtonTimer);
+    if (std::isfinite(timer) && timer >= 0.0 && timer <= kNextGameTimerMax) {
+        timeRequired = static_cast<float>(timer);
+    } else {
+        timeRequired = static_cast<float>(std::get<double>(remoteDefaults().at(remote_keys::kNextGameButtonTimer)));
+        logWarning("Ignoring a next-game timer outside 0 to " + std::to_string(static_cast<int>(kNextGameTimerMax)) +
+                   " seconds; using " + std::to_string(timeRequired));
+    }
 
     const std::string locks = remote.getString(remote_keys::kLockedGames);
-    if (!locks.empty()) {
+    if (locks.size() > kLockListMaxLength || nestingDepth(locks) > kLockListMaxDepth) {
+        logError("JSON parsing failed: the lock list is too long or too deeply nested: " + excerpt(locks));
+    } else if (!locks.empty()) {
         std::string error;
         const Json parsed = Json::parse(locks, nullptr, false);
         if (parsed.is_discarded()) {
-            logError("JSON parsing failed: not JSON: " + locks);
+            logError("JSON parsing failed: not JSON: " + excerpt(locks));
         } else if (parsed.is_null()) {
             logWarning("Parsed intList is null.");
         } else if (std::optional<std::vector<int>> list = intList(parsed, error)) {
             // Only game numbers lock anything; an empty list unlocks every game.
             const auto notAGame = [](int game) { return game < 1 || game > kGameCount; };
             if (std::any_of(list->begin(), list->end(), notAGame))
-                logWarning("Ignoring lock numbers outside 1 to " + std::to_string(kGameCount) + ": " + locks);
+                logWarning("Ignoring lock numbers outside 1 to " + std::to_string(kGameCount) + ": " + excerpt(locks));
             std::erase_if(*list, notAGame);
             firsttoeightunlock = std::move(*list);
         } else {

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace tb {
 
@@ -27,13 +29,42 @@ bool syncFolder(const fs::path& folder, std::string& error) {
     return ok;
 }
 
+namespace {
+
+// Past a file-size limit the kernel stops the process with SIGXFSZ unless it
+// is ignored; ignored, the write fails with EFBIG like any failed write.
+void ignoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+// The temporary file, made new: never one that is there already (a stale
+// one of a killed writer is removed first, and a link planted in its place
+// is removed, never followed).
+int createTemporary(const fs::path& tmp) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(tmp.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), kFlags, 0644);
+    return fd;
+}
+
+}  // namespace
+
 // Writes `bytes` to folder/name through name.tmp, fsync and rename, so the
-// target holds either its old or its new content whatever happens.
+// target holds either its old or its new content whatever happens. A target
+// that is there but is not a regular file (a link, a folder, a FIFO, a
+// device) is refused.
 bool writeFileDurably(const fs::path& folder, const std::string& name, const std::string& bytes,
                       std::string& error) {
+    ignoreFileSizeSignal();
     fs::path target = folder / name;
     fs::path tmp = folder / (name + ".tmp");
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        error = target.filename().string() + " is not a regular file";
+        return false;
+    }
+    int fd = createTemporary(tmp);
     if (fd < 0) {
         error = errnoText("open temporary file");
         return false;
@@ -69,9 +100,10 @@ bool writeFileDurably(const fs::path& folder, const std::string& name, const std
     return syncFolder(folder, error);
 }
 
-// The file's bytes, or nothing with `error` set when it cannot be read.
+// The file's bytes, or nothing with `error` set when it cannot be read. A
+// FIFO or a device is never waited on, and a link is not followed.
 std::optional<std::string> readFile(const fs::path& path, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         error = errnoText("open");
         return std::nullopt;
@@ -99,6 +131,20 @@ std::optional<std::string> readFile(const fs::path& path, std::string& error) {
     return bytes;
 }
 
+
+int sweepStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (entry.extension() != ".tmp") continue;
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec) break;
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
+        if (::unlink(entry.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 bool writeFileDurably(const fs::path& file, const std::string& bytes, std::string& error) {
     fs::path folder = file.parent_path();

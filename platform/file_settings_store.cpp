@@ -45,9 +45,8 @@ FileSettingsStore::FileSettingsStore(fs::path folder)
     }
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    // Left over by a writer that was killed before its rename; never read.
-    fs::remove(folder_ / (std::string(kFileName) + ".tmp"), ec);
-    fs::remove(folder_ / (std::string(kCorruptName) + ".tmp"), ec);
+    // Left over by writers killed before their rename; never read.
+    sweepStaleTemporaries(folder_);
     load();
 }
 
@@ -58,7 +57,16 @@ void FileSettingsStore::load() {
     std::string problem;
     nlohmann::json document;
     std::optional<std::string> bytes = readFile(file_, problem);
-    if (bytes) {
+    if (!bytes) {
+        // A file that cannot be read (no permission, an I/O error, not a
+        // regular file) may be fine tomorrow: it is left alone, and this run
+        // keeps its settings in memory rather than replace it.
+        writesBlocked_ = true;
+        logError("settings: cannot read " + file_.string() + " (" + problem +
+                 "); left it as it is, settings are kept in memory only this session");
+        return;
+    }
+    {
         std::optional<std::string> why = parseProblem(*bytes, document);
         if (!why) {
             sv::Loaded loaded = sv::keepSupported(document);
@@ -67,10 +75,11 @@ void FileSettingsStore::load() {
             // Keep the valid entries, and the original beside them, before
             // any write replaces it.
             std::string error;
-            if (writeFileDurably(folder_, kCorruptName, *bytes, error)) {
+            const std::string copyName = freeCorruptName();
+            if (!copyName.empty() && writeFileDurably(folder_, copyName, *bytes, error)) {
                 logError("settings: " + file_.string() + " has " + std::to_string(loaded.unsupported) +
                          " entries of unsupported types; kept the valid entries, the original is saved as " +
-                         kCorruptName);
+                         copyName);
             } else {
                 writesBlocked_ = true;
                 logError("settings: " + file_.string() + " has " + std::to_string(loaded.unsupported) +
@@ -82,18 +91,29 @@ void FileSettingsStore::load() {
         problem = *why;
     }
 
-    fs::path corrupt = folder_ / kCorruptName;
+    // Set aside under a name of its own, so that an earlier bad file stays.
+    const std::string corruptName = freeCorruptName();
+    fs::path corrupt = folder_ / corruptName;
     std::string error;
-    if (std::rename(file_.c_str(), corrupt.c_str()) == 0) {
+    if (!corruptName.empty() && ::link(file_.c_str(), corrupt.c_str()) == 0 && ::unlink(file_.c_str()) == 0) {
         syncFolder(folder_, error);
         logError("settings: " + file_.string() + " is unreadable (" + problem + "); moved it to " +
                  corrupt.string() + " and started with empty settings");
     } else {
-        std::string renameError = errnoText("rename");
+        std::string renameError = errnoText("move aside");
         writesBlocked_ = true;
         logError("settings: " + file_.string() + " is unreadable (" + problem + ") and could not be moved aside (" +
                  renameError + "); started with empty settings that will not be written this session");
     }
+}
+
+std::string FileSettingsStore::freeCorruptName() const {
+    for (int n = 1; n <= 100; ++n) {
+        const std::string name = n == 1 ? std::string(kCorruptName) : std::string(kCorruptName) + "." + std::to_string(n);
+        struct stat st {};
+        if (::lstat((folder_ / name).c_str(), &st) != 0 && errno == ENOENT) return name;
+    }
+    return {};
 }
 
 void FileSettingsStore::afterWrite(bool changed) {
@@ -106,7 +126,7 @@ void FileSettingsStore::afterWrite(bool changed) {
             lastWriteFailed_ = true;
             return;
         }
-        error = "the unreadable settings file could not be set aside";
+        error = "the settings file on disk is kept as it was found";
     } else {
         ok = writeFileDurably(folder_, kFileName, values_.dump(), error);
     }

@@ -96,6 +96,9 @@ public:
 private:
     void load();
     void afterWrite(bool changed) override;
+    // settings.corrupt, else settings.corrupt.2, .3, ...: the first name not
+    // taken; "" when a hundred are.
+    std::string freeCorruptName() const;
 
     std::filesystem::path folder_;
     std::filesystem::path file_;

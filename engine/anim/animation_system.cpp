@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
-#include "engine/anim/tween_state.h"
+#include "engine/anim/internal/tween_state.h"
 #include "engine/core/scene.h"
 
 namespace tb {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animation_system.h"
-#include "engine/anim/tween_state.h"
+#include "engine/anim/internal/tween_state.h"
 #include "engine/core/scene.h"
 #include "platform/log.h"
 

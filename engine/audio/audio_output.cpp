@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/openal_output.h"
+#include "engine/audio/internal/openal_output.h"
 
 namespace tb {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/audio/openal_output.h"
+#include "engine/audio/internal/openal_output.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/audio/synth.h"
-#include "engine/audio/synth_dsp.h"
+#include "engine/audio/internal/synth_dsp.h"
 
 namespace tb {
 

@@ -45,10 +45,8 @@ void Behaviour::invoke(const std::string& method, float delay) { invokeRepeating
 
 void Behaviour::invokeRepeating(const std::string& method, float delay, float rate) {
     const MethodInfo* m = pendingName(method).method;
-    if (!m || m->arity != 0) {
-        logWarning("invoke: " + typeName() + " has no method " + method + " without arguments");
-        return;
-    }
+    if (!m || m->arity != 0)
+        throw UnknownMethodName("invoke: " + typeName() + " has no method " + method + " without arguments");
     Scene& s = scene();
     s.delayedCalls().schedule(*this, method, s.clock().timeAsDouble() + std::max(0.0f, delay),
                               std::max(0.0f, rate));

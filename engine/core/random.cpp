@@ -4,39 +4,6 @@
 
 namespace tb {
 
-void Random::setSeed(std::uint64_t seed) {
-    state_ = 0;
-    increment_ = (seed << 1u) | 1u;
-    nextU32();
-    state_ += seed;
-    nextU32();
-}
-
-std::uint32_t Random::nextU32() {
-    std::uint64_t old = state_;
-    state_ = old * 6364136223846793005ULL + increment_;
-    auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
-    auto rot = static_cast<std::uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
-}
-
-int Random::range(int a, int b) {
-    if (b <= a) return a;
-    // Rejection sampling keeps every integer equally likely.
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
-    const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
-    std::uint64_t r;
-    do {
-        r = nextU32();
-    } while (r >= limit);
-    return static_cast<int>(a + static_cast<std::int64_t>(r % span));
-}
-
-float Random::range(float a, float b) {
-    const double unit = static_cast<double>(nextU32()) / 4294967295.0;  // [0, 1]
-    return static_cast<float>(a + (static_cast<double>(b) - a) * unit);
-}
-
 Vec2 Random::insideUnitCircle() {
     for (;;) {
         Vec2 p{range(-1.0f, 1.0f), range(-1.0f, 1.0f)};

@@ -60,6 +60,15 @@ struct MethodInfo {
     std::function<Json(Component&, const Json& args, const ReflectContext&)> call;
 };
 
+// A method name that code binds or schedules (a button's binding, a delayed
+// call) and that the class does not reflect with that many arguments: a
+// fault in the code itself, raised where the name is given so that it fails
+// at once, in the first test that builds the binding.
+class UnknownMethodName : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class TypeInfo {
 public:
     explicit TypeInfo(std::string name) : name_(std::move(name)), index_(nextIndex()) {}

@@ -1,7 +1,7 @@
 // settings, events, network, world, platform and screenshot: what the app
 // and the device hold around the scene.
-#include "engine/driver/request_args.h"
-#include "engine/driver/session.h"
+#include "engine/driver/internal/request_args.h"
+#include "engine/driver/internal/session.h"
 #include "platform/analytics_log.h"
 #include "platform/device_services.h"
 #include "platform/settings_store.h"

@@ -3,8 +3,8 @@
 #include <istream>
 #include <ostream>
 
-#include "engine/driver/request_args.h"
-#include "engine/driver/session.h"
+#include "engine/driver/internal/request_args.h"
+#include "engine/driver/internal/session.h"
 
 namespace tb {
 namespace {

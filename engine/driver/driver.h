@@ -74,6 +74,7 @@
 namespace tb {
 
 class Scene;
+class SceneObject;
 class SettingsStore;
 class RecordingAnalytics;
 class DeviceServices;
@@ -93,6 +94,10 @@ struct DriverHost {
     // World point -> screen pixels through the main camera; empty or nullopt
     // until a renderer exists -> "screen": null.
     std::function<std::optional<Vec2>(Vec3)> worldToScreen;
+    // Where an object shows on the screen when the host knows better than
+    // the main camera (an interface object sits at its own pixels); empty or
+    // nullopt -> worldToScreen of its position.
+    std::function<std::optional<Vec2>(const SceneObject&)> objectScreen;
 };
 
 namespace driver_error {

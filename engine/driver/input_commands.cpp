@@ -1,8 +1,8 @@
 // touch, tap, swipe, key and tilt: input for the frames to come.
 #include <cmath>
 
-#include "engine/driver/request_args.h"
-#include "engine/driver/session.h"
+#include "engine/driver/internal/request_args.h"
+#include "engine/driver/internal/session.h"
 
 namespace tb::driver {
 namespace {

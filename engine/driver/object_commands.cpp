@@ -1,15 +1,19 @@
 // find, tree, get, set, call and click: reading and driving scene objects.
 #include "engine/core/handle_codec.h"
-#include "engine/driver/request_args.h"
-#include "engine/driver/scene_access.h"
-#include "engine/driver/session.h"
+#include "engine/driver/internal/request_args.h"
+#include "engine/driver/internal/scene_access.h"
+#include "engine/driver/internal/session.h"
 
 namespace tb::driver {
 namespace {
 
 Json vec3(Vec3 v) { return JsonCodec<Vec3>::write(v, ReflectContext{}); }
 
-Json screenPoint(const Session& session, Vec3 world) {
+Json screenPoint(const Session& session, const SceneObject& object) {
+    if (session.host.objectScreen)
+        if (const std::optional<Vec2> point = session.host.objectScreen(object))
+            return JsonCodec<Vec2>::write(*point, ReflectContext{});
+    const Vec3 world = object.transform().position();
     if (!session.host.worldToScreen) return nullptr;
     const std::optional<Vec2> point = session.host.worldToScreen(world);
     return point ? JsonCodec<Vec2>::write(*point, ReflectContext{}) : Json(nullptr);
@@ -24,7 +28,7 @@ Json describe(const Session& session, const SceneObject& object) {
     out["position"] = vec3(t.position());
     out["euler"] = vec3(t.eulerAngles());
     out["scale"] = vec3(t.lossyScale());
-    out["screen"] = screenPoint(session, t.position());
+    out["screen"] = screenPoint(session, object);
     out["components"] = std::move(components);
     return out;
 }

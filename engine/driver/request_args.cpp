@@ -1,4 +1,4 @@
-#include "engine/driver/request_args.h"
+#include "engine/driver/internal/request_args.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "engine/driver/scene_access.h"
+#include "engine/driver/internal/scene_access.h"
 
-#include "engine/driver/request_args.h"
+#include "engine/driver/internal/request_args.h"
 
 namespace tb::driver {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/driver/request_args.h"
-#include "engine/driver/scene_access.h"
-#include "engine/driver/session.h"
+#include "engine/driver/internal/request_args.h"
+#include "engine/driver/internal/scene_access.h"
+#include "engine/driver/internal/session.h"
 
 namespace tb::driver {
 namespace {

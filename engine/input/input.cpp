@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <deque>
@@ -68,6 +70,11 @@ struct Input::State {
     int lastTapCount = 0;
 
     void queue(int id, FingerEvent ev) {
+        // A touch reported far off any screen (a broken source, a script) is
+        // held at the edge of reach, so games never square a position into
+        // infinity.
+        constexpr float kReach = 100000.0f;  // pixels
+        ev.position = {std::clamp(ev.position.x, -kReach, kReach), std::clamp(ev.position.y, -kReach, kReach)};
         std::deque<FingerEvent>& q = fingers[id].queue;
         // Consecutive moves merge into one report anyway; keeping only the last
         // bounds the queue however fast a source reports between frames.

@@ -3,7 +3,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/physics_world2d.h"
-#include "engine/physics2d/world2d_internal.h"
+#include "engine/physics2d/internal/world2d_internal.h"
 
 namespace tb {
 

@@ -6,7 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics2d/joints2d.h"
 #include "engine/physics2d/rigidbody2d.h"
-#include "engine/physics2d/world2d_internal.h"
+#include "engine/physics2d/internal/world2d_internal.h"
 #include "platform/log.h"
 
 namespace tb {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "engine/render/render_world.h"
+#include "engine/render/internal/render_world.h"
 
 namespace tb {
 

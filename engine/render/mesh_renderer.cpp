@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/scene.h"
-#include "engine/render/render_world.h"
+#include "engine/render/internal/render_world.h"
 
 namespace tb {
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/scene.h"
+#include "engine/render/gl_driver_residency.h"
 #include "engine/render/png.h"
 
 namespace tb {
@@ -51,6 +52,7 @@ bool OffscreenRenderer::ensureContext(std::string& error) {
         SDL_DestroyWindow(window);
         return false;
     }
+    pinGlDriverLibraries();
     window_ = window;
     context_ = context;
     renderer_ = std::make_unique<Renderer>();

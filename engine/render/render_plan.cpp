@@ -11,7 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_world.h"
+#include "engine/render/internal/render_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/render_world.h"
+#include "engine/render/internal/render_world.h"
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"

@@ -1,7 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/core/scene.h"
-#include "engine/render/render_world.h"
+#include "engine/render/internal/render_world.h"
 
 namespace tb {
 

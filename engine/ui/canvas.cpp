@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
-#include "engine/ui/canvas_walk.h"
+#include "engine/ui/internal/canvas_walk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"

@@ -5,11 +5,27 @@
 
 namespace tb {
 
+namespace {
+
+// A binding names a method the target reflects; one that takes an argument
+// needs a binding that gives one (an argument a method does not take is
+// ignored).
+void requireMethod(const Component& target, const std::string& method, bool argumentGiven) {
+    const MethodInfo* info = target.typeInfo().method(method);
+    if (!info || (info->arity == 1 && !argumentGiven))
+        throw UnknownMethodName("ui event: " + target.typeName() + " has no method " + method +
+                                (argumentGiven ? "" : " without arguments"));
+}
+
+}  // namespace
+
 void UiEvent::addBinding(Component& target, std::string method) {
+    requireMethod(target, method, false);
     bindings_.push_back({Handle<Component>(target), std::move(method), std::nullopt});
 }
 
 void UiEvent::addBinding(Component& target, std::string method, int argument) {
+    requireMethod(target, method, true);
     bindings_.push_back({Handle<Component>(target), std::move(method), argument});
 }
 

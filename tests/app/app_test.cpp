@@ -2,6 +2,8 @@
 // the automation driver as a test would drive any game.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -124,22 +126,30 @@ TEST_F(AppTest, ServicesFileIsCheckedAndApplied) {
     struct Case {
         const char* content;
         bool ok;
+        const char* named = "";  // a word the error must name
     };
     for (const Case& c : {Case{R"({"reachable":false})", true}, Case{"not json", false}, Case{"[1]", false},
-                          Case{R"({"reachable":"no"})", false}}) {
+                          Case{R"({"reachable":"no"})", false, "reachable"},
+                          Case{R"({"reachable":false,"reachble":true})", false, "reachble"}}) {
         const auto file = folder / "services.json";
         std::ofstream(file) << c.content;
         Options o = headless();
         o.servicesFile = file.string();
         App app(o, buildDemoScene);
         EXPECT_EQ(app.error().empty(), c.ok) << c.content;
+        EXPECT_NE(app.error().find(c.named), std::string::npos) << app.error();
         if (c.ok) {
             EXPECT_FALSE(app.device().reachable());
         }
     }
-    Options missing = headless();
-    missing.servicesFile = (folder / "nope.json").string();
-    EXPECT_NE(App(missing).error(), "");
+    // A missing file, a folder and a FIFO: one message each, no exception, no wait.
+    std::filesystem::create_directory(folder / "services.d");
+    ASSERT_EQ(::mkfifo((folder / "services.fifo").c_str(), 0600), 0);
+    for (const char* name : {"nope.json", "services.d", "services.fifo"}) {
+        Options bad = headless();
+        bad.servicesFile = (folder / name).string();
+        EXPECT_NE(App(bad).error().find("cannot be read"), std::string::npos) << name;
+    }
 }
 
 }  // namespace

@@ -12,8 +12,16 @@ for flag in --headless --driver --data-dir --seed --screen --services --frames -
   grep -q -- "$flag" <<<"$help" || fail "--help does not list $flag"
 done
 
-"$toybox" --no-such-flag >/dev/null 2>&1
+complaint=$("$toybox" --no-such-flag 2>&1 >/dev/null)
 [ $? -eq 2 ] || fail "an unknown flag must exit with status 2"
+[ "$(wc -l <<<"$complaint")" -eq 1 ] || fail "a bad flag must print one line, got: $complaint"
+grep -q -- "--no-such-flag" <<<"$complaint" || fail "the line must name the flag: $complaint"
+
+printf '{"reachble": true}' >"$data/services.json"
+complaint=$("$toybox" --headless --services "$data/services.json" --data-dir "$data" 2>&1 >/dev/null)
+[ $? -eq 2 ] || fail "an unknown member of the services file must exit with status 2"
+grep -q 'reachble' <<<"$complaint" || fail "the message must name the unknown member: $complaint"
+rm "$data/services.json"
 
 replies=$(printf '{"id":1,"cmd":"step","frames":60}\n{"id":2,"cmd":"tree"}\nnot json\n{"id":3,"cmd":"settings"}\n{"id":4,"cmd":"quit"}\n' \
   | "$toybox" --headless --driver --data-dir "$data")
@@ -26,9 +34,6 @@ grep '"id":1' <<<"$replies" | grep -q '"frame":60' || fail "step must report fra
 
 "$toybox" --headless --frames 30 --data-dir "$data" || fail "a plain headless run failed"
 # The window loop, on SDL's offscreen video driver (EGL on Mesa, no display
-# needed). Mesa's drivers keep allocations past their unloading, which the
-# leak checker cannot tell from ours; the frame code itself is leak-checked
-# by every headless run above.
-SDL_VIDEODRIVER=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  "$toybox" --frames 10 --data-dir "$data" || fail "the window loop failed"
+# needed), leak-checked like every other run.
+SDL_VIDEODRIVER=offscreen "$toybox" --frames 10 --data-dir "$data" || fail "the window loop failed"
 echo "toybox binary: ok"

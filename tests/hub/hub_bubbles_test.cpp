@@ -13,21 +13,17 @@ class HubBubblesTest : public ::testing::Test {
 protected:
     HubBubblesTest() {
         app.step();
-        app.call("LauchGame", {1});
-        app.step(30);
+        app.launch(1, 30);
     }
     Json bubble(int n) { return app.find(std::string(kCopy) + "/Bubble " + std::to_string(n))["object"]; }
-    void touch(int finger, const char* phase, const Json& screen) {
-        app.send({{"cmd", "touch"}, {"finger", finger}, {"phase", phase}, {"x", screen[0]}, {"y", screen[1]}});
-    }
     test::TempFolder temp;
     test::HubApp app{temp.path()};
 };
 
 TEST_F(HubBubblesTest, TwoFingersBurstTwoBubblesInOneFrame) {
     const Json a = bubble(1)["screen"], b = bubble(2)["screen"];
-    touch(0, "began", a);
-    touch(1, "began", b);
+    app.touch(0, "began", a);
+    app.touch(1, "began", b);
     app.step();
     for (int n : {1, 2}) EXPECT_LT(bubble(n)["position"][1].get<float>(), -5.5f) << n;
     EXPECT_GT(bubble(3)["position"][1].get<float>(), -5.5f);
@@ -38,7 +34,7 @@ TEST_F(HubBubblesTest, ABubbleCoveredByAnotherAtTheTouchIsNotBurst) {
     SceneObject* second = app.app().scene().findPath(std::string(kCopy) + "/Bubble 2");
     second->transform().setPosition(first->transform().position());
     app.step();
-    touch(0, "began", bubble(1)["screen"]);
+    app.touch(0, "began", bubble(1)["screen"]);
     app.step();
     const bool oneBurst = bubble(1)["position"][1].get<float>() < -5.5f;
     const bool twoBurst = bubble(2)["position"][1].get<float>() < -5.5f;

@@ -11,8 +11,9 @@
 #include "hub/rotate.h"
 #include "hub/typewriter_effect.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
 using testing::UiScene;
@@ -114,7 +115,7 @@ TEST(RotateTest, SpinsAHundredDegreesASecondAboutTheVerticalAxisHoldingTheOthers
     SceneObject& ornament = scene.createObject("Ornament");
     ornament.transform().setEulerAngles({20.0f, 10.0f, 0.0f});
     Rotate& spin = ornament.add<Rotate>();
-    for (int i = 0; i < 30; ++i) scene.frame(1.0f / 60.0f);
+    step(scene, 30);
     EXPECT_NEAR(spin.angle.x, 20.0f, 1e-3f);
     EXPECT_NEAR(spin.angle.y, 10.0f + 50.0f, 1e-2f);
     EXPECT_NEAR(ornament.transform().eulerAngles().x, 20.0f, 1e-2f);
@@ -122,4 +123,4 @@ TEST(RotateTest, SpinsAHundredDegreesASecondAboutTheVerticalAxisHoldingTheOthers
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

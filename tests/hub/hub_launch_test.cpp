@@ -18,17 +18,9 @@ namespace {
 
 class HubLaunchTest : public ::testing::Test {
 protected:
-    void launch(int game) {
-        app.call("LauchGame", {game});
-        app.step();
-    }
-    std::string lastToast() {
-        const Json toasts = app.send({{"cmd", "platform"}})["platform"]["toasts"];
-        return toasts.empty() ? "" : toasts.back().get<std::string>();
-    }
     // A connectivity check starts after the change, as one placed in the app would.
     void network(bool reachable) {
-        app.send({{"cmd", "network"}, {"reachable", reachable}});
+        app.network(reachable);
         app.app().scene().createObject("internetcheckscript").add<internetcheckscript>();
         app.step();
     }
@@ -58,7 +50,7 @@ public:
 
 TEST_F(HubLaunchTest, ALaunchSpawnsTheCopyHidesTheMenuAndLogsTheGamesName) {
     app.step();
-    launch(6);
+    app.launch(6);
     EXPECT_EQ(app.currentGame(), "Game 6 Paper Toss(Clone)");
     EXPECT_FALSE(app.active("Canvas/MenuPanel"));
     EXPECT_TRUE(app.active("Canvas/ControlPanel"));
@@ -70,7 +62,7 @@ TEST_F(HubLaunchTest, ALaunchSpawnsTheCopyHidesTheMenuAndLogsTheGamesName) {
     // Through the menu icon, as a tap would.
     app.call("BackFunction");
     app.step();
-    EXPECT_EQ(app.send({{"cmd", "click"}, {"path", "Canvas/MenuPanel/mainscrollwheel/Content/Page1/Icon5"}})["ok"], true);
+    EXPECT_TRUE(app.click("Canvas/MenuPanel/mainscrollwheel/Content/Page1/Icon5"));
     app.step();
     EXPECT_EQ(app.currentGame(), "Game 5 Pop It(Clone)");
 }
@@ -89,7 +81,7 @@ TEST_F(HubLaunchTest, TheNextGameButtonAppearsAfterTheDelayAndWrapsAfterTheLastM
     for (const Case& c : {Case{0, 1}, Case{48, 49}, Case{49, 0}}) {
         const int game = order[static_cast<std::size_t>(c.position)];
         ASSERT_FALSE(QueloraManager::nextButtonNeverShown(game)) << game;
-        launch(game);
+        app.launch(game);
         app.seconds(14.5);
         EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton")) << c.position;
         app.seconds(0.6);
@@ -104,8 +96,7 @@ TEST_F(HubLaunchTest, TheNextGameButtonAppearsAfterTheDelayAndWrapsAfterTheLastM
         app.step();
         EXPECT_EQ(app.currentGame().rfind("Game " + std::to_string(next) + " ", 0), 0u) << app.currentGame();
         // The game that opens may log its own events after the button's.
-        const Json events = app.events();
-        EXPECT_EQ(std::count(events.begin(), events.end(), "gameplay_nextgame_btn_clicked"), ++presses);
+        EXPECT_EQ(app.eventCount("gameplay_nextgame_btn_clicked"), ++presses);
         EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton"));
         app.call("BackFunction");
         app.step();
@@ -119,7 +110,7 @@ TEST_F(HubLaunchTest, AGameMissingFromTheMenuOrderOffersTheFirstPositionAndLongG
     order.erase(std::find(order.begin(), order.end(), 9));
     order.push_back(1);  // 9 is gone: the list holds 1 twice
     app.send({{"cmd", "set"}, {"component", "QueloraManager"}, {"field", "gameNumbers"}, {"value", order}});
-    launch(9);
+    app.launch(9);
     EXPECT_EQ(app.hub("currentGameSiblingIndex"), -1);
     app.seconds(15.1);
     EXPECT_EQ(app.hub("nextGameNumber"), first);
@@ -127,7 +118,7 @@ TEST_F(HubLaunchTest, AGameMissingFromTheMenuOrderOffersTheFirstPositionAndLongG
     for (int game : {2, 8, 10, 14, 18, 22, 28, 29, 40, 43}) {
         if (game == 10 || game == 40) app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
         app.call("BackFunction");
-        launch(game);
+        app.launch(game);
         app.seconds(16.0);
         EXPECT_FALSE(app.active("Canvas/ControlPanel/nextGameButton")) << game;
     }
@@ -138,7 +129,7 @@ TEST_F(HubLaunchTest, ARemoteDelayOfZeroShowsTheButtonInTheFirstFrameOfAGame) {
     remote->timer = 0.0;
     setRemoteValues(app.app().scene(), remote);
     app.seconds(1.6);
-    launch(1);
+    app.launch(1);
     EXPECT_TRUE(app.active("Canvas/ControlPanel/nextGameButton"));
 }
 
@@ -167,22 +158,22 @@ TEST_F(HubLaunchTest, RandomNeverLaunchesTheLastGameIgnoresLocksAndPlaysAVideoEv
 
     // Offline, the presses are not logged.
     const std::size_t logged = app.events().size();
-    app.send({{"cmd", "network"}, {"reachable", false}});
+    app.network(false);
     app.call("randomfunctionIngames");
     EXPECT_EQ(app.events().size(), logged);
 }
 
 TEST_F(HubLaunchTest, EveryGameCopyRetestsConnectivityWhenItOpens) {
-    app.send({{"cmd", "network"}, {"reachable", false}});
+    app.network(false);
     app.step();
     GoogleAdMobController::Instance->IsInternetAvailable = false;
-    launch(1);
+    app.launch(1);
     EXPECT_FALSE(GoogleAdMobController::Instance->IsInternetAvailable);
     app.call("BackFunction");
-    app.send({{"cmd", "network"}, {"reachable", true}});
+    app.network(true);
     app.step();
     EXPECT_FALSE(GoogleAdMobController::Instance->IsInternetAvailable);  // nothing polls
-    launch(3);
+    app.launch(3);
     app.step();
     EXPECT_TRUE(app.find(app.currentGame() + "/internetcheckscript")["object"].is_object());
     EXPECT_TRUE(GoogleAdMobController::Instance->IsInternetAvailable);
@@ -193,23 +184,23 @@ TEST_F(HubLaunchTest, ALockedGameAsksForAVideoOnlineAndOpensForGoodOnceRewarded)
     EXPECT_TRUE(app.active("Canvas/MenuPanel/mainscrollwheel/Content/Page3/Icon10/Rwsymbol10"));
 
     network(false);
-    launch(10);
+    app.launch(10);
     EXPECT_EQ(app.currentGame(), "");
-    EXPECT_EQ(lastToast(), "Please connect to the internet.");
+    EXPECT_EQ(app.lastToast(), "Please connect to the internet.");
 
     network(true);
     app.manager().InterstitialCounter = 1;
-    launch(10);
+    app.launch(10);
     EXPECT_EQ(app.currentGame(), "");
     EXPECT_EQ(app.hub("Gametounlockint"), 10);
     EXPECT_EQ(app.hub("InterstitialCounter"), 0);
-    launch(20);
+    app.launch(20);
     EXPECT_EQ(app.hub("InterstitialCounter"), 0);  // never below 0 here
     EXPECT_EQ(videoShows(GoogleAdMobController::Instance->RewardedId_gameunlock), 2);
 
     // A stray stored value other than 1 does not unlock.
     app.app().settings().setInt("Unlocked20", 2);
-    launch(20);
+    app.launch(20);
     EXPECT_EQ(app.currentGame(), "");
 
     app.manager().Gametounlockint = 10;
@@ -221,10 +212,40 @@ TEST_F(HubLaunchTest, ALockedGameAsksForAVideoOnlineAndOpensForGoodOnceRewarded)
     EXPECT_EQ(app.events().back(), "3d_matching");
 }
 
+// Copies of games named "Game <n> <title>(Clone)" in the scene.
+int gameCopies(test::HubApp& app) {
+    int copies = 0;
+    for (const auto& root : app.app().scene().roots())
+        copies += root->name().rfind("Game ", 0) == 0 && root->name().ends_with("(Clone)");
+    return copies;
+}
+
+TEST_F(HubLaunchTest, BackOrAnotherLaunchDropsAPendingUnlockLaunchAndTheSceneHoldsOneGame) {
+    app.seconds(1.0);  // consent settled and the videos loaded
+    app.launch(10);    // locked: its video plays
+    EXPECT_EQ(app.currentGame(), "");
+    app.send({{"cmd", "key"}, {"name", "back"}});
+    app.step(2);
+    app.launch(3);
+    app.seconds(8.0);  // the video plays to its end and rewards
+    EXPECT_EQ(app.app().settings().getInt("Unlocked10"), 1);  // earned all the same
+    EXPECT_EQ(app.currentGame(), "Game 3 Slime(Clone)");
+    EXPECT_EQ(gameCopies(app), 1);
+
+    // A launch while a game runs replaces it.
+    app.launch(5, 2);
+    app.launch(1, 2);
+    EXPECT_EQ(app.currentGame(), "Game 1 Bubble Bursting(Clone)");
+    EXPECT_EQ(gameCopies(app), 1);
+    app.call("BackFunction");
+    app.step(2);
+    EXPECT_EQ(gameCopies(app), 0);
+}
+
 TEST_F(HubLaunchTest, TheNextButtonToALockedGameOfflineKeepsTheCurrentGame) {
     app.seconds(2.0);
     app.manager().gameNumbers[1] = 20;  // the game after position 0 is locked
-    launch(app.manager().gameNumbers[0]);
+    app.launch(app.manager().gameNumbers[0]);
     app.seconds(15.1);
     ASSERT_EQ(app.hub("nextGameNumber"), 20);
     const std::string running = app.currentGame();
@@ -232,7 +253,7 @@ TEST_F(HubLaunchTest, TheNextButtonToALockedGameOfflineKeepsTheCurrentGame) {
     app.call("NextGameBtn");
     app.step();
     EXPECT_EQ(app.currentGame(), running);
-    EXPECT_EQ(lastToast(), "Please connect to the internet.");
+    EXPECT_EQ(app.lastToast(), "Please connect to the internet.");
 }
 
 TEST_F(HubLaunchTest, RemoteLockListsReplaceTheScenesAndBadOnesKeepIt) {
@@ -266,7 +287,7 @@ TEST_F(HubLaunchTest, RemoteLockListsReplaceTheScenesAndBadOnesKeepIt) {
     app.step();
     EXPECT_EQ(app.currentGame(), "Game 5 Pop It(Clone)");
     app.call("BackFunction");
-    launch(5);
+    app.launch(5);
     EXPECT_EQ(app.currentGame(), "Game 5 Pop It(Clone)");
 }
 
@@ -275,7 +296,7 @@ TEST_F(HubLaunchTest, PerGameRulesSetTheLightTheSkyAndTheSoundSwitch) {
     const std::vector<int> lit{2, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 34, 39, 40, 43, 46};
     for (int game = 1; game <= 50; ++game) {
         app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
-        launch(game);
+        app.launch(game);
         EXPECT_EQ(app.active("DirectionalLightObj"), std::count(lit.begin(), lit.end(), game) == 1) << game;
         EXPECT_EQ(app.world()["sky"], game == 49 ? "night" : "default") << game;
         EXPECT_EQ(app.active("Canvas/ControlPanel/SoundButton"), game != 4 && game != 15) << game;
@@ -331,7 +352,7 @@ TEST(HubStartTest, TheMenuIntroPlaysOnceAndStopsAfterThreeSeconds) {
     };
     ASSERT_TRUE(app.runToStartPanel(false));  // the offline hand-over plays it
     EXPECT_EQ(playing(), true);
-    EXPECT_EQ(app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}})["ok"], true);
+    EXPECT_TRUE(app.click("Canvas/StartPanel/PlayButton"));
     app.step();
     EXPECT_FALSE(app.active("Canvas/StartPanel"));
     app.seconds(3.1);

@@ -35,10 +35,6 @@ protected:
             Template("Game 28 Photo Spin", [](SceneObject& root) { root.add<SpriteRotator>(); });
         app.step();
     }
-    void launch(int game) {
-        app.call("LauchGame", {game});
-        app.step();
-    }
     test::TempFolder temp;
     test::HubApp app{temp.path()};
 };
@@ -54,7 +50,7 @@ TEST_F(HubLeaveTest, TheDiceAreRemovedAndThePictureSpinFrozenOnTheWaysOutThatSay
         for (int game : {7, 28}) {
             GameManager::removals = 0;
             SpriteRotator::frozen = 0;
-            launch(game);
+            app.launch(game);
             if (std::string(way.name) == "key") {
                 app.send({{"cmd", "key"}, {"name", "back"}});
             } else {
@@ -72,7 +68,7 @@ TEST_F(HubLeaveTest, TheDiceAreRemovedAndThePictureSpinFrozenOnTheWaysOutThatSay
 TEST_F(HubLeaveTest, TheBackKeyRestoresGravityOnlyAfterGames8And17AndTheBackButtonAlways) {
     const Vec3 strong{0.0f, -80.0f, 0.0f};
     for (int game : {8, 17, 41}) {
-        launch(game);
+        app.launch(game);
         app.app().scene().environment().gravity = strong;  // as the game would
         app.app().scene().environment().gravity2d = {0.0f, -80.0f};
         app.send({{"cmd", "key"}, {"name", "back"}});
@@ -85,7 +81,7 @@ TEST_F(HubLeaveTest, TheBackKeyRestoresGravityOnlyAfterGames8And17AndTheBackButt
         if (game == 41) {
             EXPECT_EQ(y, -80.0f);
             EXPECT_EQ(y2, -80.0f);
-            launch(1);  // still in force in the next game from the menu
+            app.launch(1);  // still in force in the next game from the menu
             EXPECT_EQ(app.world()["gravity"][1].get<float>(), -80.0f);
             app.call("BackFunction");
             app.step();
@@ -94,7 +90,7 @@ TEST_F(HubLeaveTest, TheBackKeyRestoresGravityOnlyAfterGames8And17AndTheBackButt
         EXPECT_FLOAT_EQ(app.world()["gravity2d"][1].get<float>(), -9.81f) << game;
     }
     // The back button also brings multi-touch back.
-    launch(4);
+    app.launch(4);
     app.app().scene().input().setMultiTouchEnabled(false);
     app.call("BackFunction");
     EXPECT_EQ(app.world()["multiTouch"], true);
@@ -102,12 +98,12 @@ TEST_F(HubLeaveTest, TheBackKeyRestoresGravityOnlyAfterGames8And17AndTheBackButt
 
 TEST_F(HubLeaveTest, TheFifthBackButtonPressOfARunShowsRateUsASecondLaterAndTheBackKeyNeverCounts) {
     for (int i = 0; i < 3; ++i) {
-        launch(1);
+        app.launch(1);
         app.send({{"cmd", "key"}, {"name", "back"}});
         app.step();
     }
     for (int press = 1; press <= 5; ++press) {
-        launch(1);
+        app.launch(1);
         app.call("BackFunction");
         app.seconds(1.1);
         EXPECT_EQ(app.active("Canvas/RateUsPanel"), press == 5) << press;
@@ -121,7 +117,7 @@ TEST_F(HubLeaveTest, RateUsStaysAwayOnceRatedOrWhileEntryIsTwo) {
         app.app().settings().setInt(key, std::string(key) == "rateus" ? 1 : 2);
         app.manager().NumberOfGamebackForRateus = 0;
         for (int press = 1; press <= 6; ++press) {
-            launch(1);
+            app.launch(1);
             app.call("BackFunction");
         }
         app.seconds(1.5);
@@ -138,7 +134,7 @@ TEST_F(HubLeaveTest, TheBackKeyInTheMenuTogglesTheQuitPanelAndDoesNothingWhileTh
     app.step();
     EXPECT_FALSE(app.active("Canvas/QuitPanel"));
 
-    launch(29);
+    app.launch(29);
     app.app().scene().findPath("Canvas/ControlPanel")->setActive(false);  // a game drawing full screen
     app.send({{"cmd", "key"}, {"name", "back"}});
     app.step();

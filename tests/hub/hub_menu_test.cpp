@@ -13,17 +13,10 @@ namespace {
 class HubMenuTest : public ::testing::Test {
 protected:
     HubMenuTest() { app.step(); }
-    Json platform() { return app.send({{"cmd", "platform"}})["platform"]; }
-    bool click(const std::string& path) { return app.send({{"cmd", "click"}, {"path", path}})["ok"] == true; }
     float fill() {
         return app.send({{"cmd", "get"}, {"path", "Canvas/RateUsPanel/Card/Stars/FillImage"}, {"component", "Image"},
                          {"field", "fillAmount"}})["value"];
     }
-    std::size_t count(const std::string& event) {
-        const Json events = app.events();
-        return static_cast<std::size_t>(std::count(events.begin(), events.end(), event));
-    }
-    void network(bool reachable) { app.send({{"cmd", "network"}, {"reachable", reachable}}); }
 
     test::TempFolder temp;
     test::HubApp app{temp.path()};
@@ -32,7 +25,7 @@ protected:
 TEST_F(HubMenuTest, StarsFillTheBarAFifthEachAndAnythingButOneToFourFillsIt) {
     app.call("rateusactive");
     EXPECT_FALSE(app.active("Canvas/RateUsPanel/Card/RateUsButton"));
-    ASSERT_TRUE(click("Canvas/RateUsPanel/Card/Stars/Star3"));
+    ASSERT_TRUE(app.click("Canvas/RateUsPanel/Card/Stars/Star3"));
     EXPECT_FLOAT_EQ(fill(), 0.6f);
     EXPECT_EQ(app.hub("NumberOfRatedStars"), 3);
     EXPECT_TRUE(app.active("Canvas/RateUsPanel/Card/RateUsButton"));
@@ -45,18 +38,18 @@ TEST_F(HubMenuTest, StarsFillTheBarAFifthEachAndAnythingButOneToFourFillsIt) {
 
 TEST_F(HubMenuTest, RatingOpensTheStoreAndStopsThePromptForGoodWhileLaterOnlyClosesIt) {
     app.call("rateusactive");
-    ASSERT_TRUE(click("Canvas/RateUsPanel/Card/LaterButton"));
+    ASSERT_TRUE(app.click("Canvas/RateUsPanel/Card/LaterButton"));
     EXPECT_FALSE(app.active("Canvas/RateUsPanel"));
     EXPECT_EQ(app.hub("showanimation"), false);  // later calls showgames
-    EXPECT_TRUE(platform()["urls"].empty());
+    EXPECT_TRUE(app.platform()["urls"].empty());
 
     app.call("rateusactive");
-    click("Canvas/RateUsPanel/Card/Stars/Star2");
-    ASSERT_TRUE(click("Canvas/RateUsPanel/Card/RateUsButton"));
+    app.click("Canvas/RateUsPanel/Card/Stars/Star2");
+    ASSERT_TRUE(app.click("Canvas/RateUsPanel/Card/RateUsButton"));
     EXPECT_FALSE(app.active("Canvas/RateUsPanel"));
-    EXPECT_EQ(platform()["urls"], Json::array({menu_links::storePage()}));
+    EXPECT_EQ(app.platform()["urls"], Json::array({menu_links::storePage()}));
     EXPECT_EQ(app.app().settings().getInt("rateus"), 1);
-    EXPECT_EQ(count("menu_btn_rateus_clicked"), 1u);
+    EXPECT_EQ(app.eventCount("menu_btn_rateus_clicked"), 1);
 
     // The fifth back press would have scheduled the prompt.
     for (int i = 0; i < 5; ++i) {
@@ -84,45 +77,45 @@ TEST_F(HubMenuTest, MenuButtonsOpenTheBuildsLinksAndLogOnlyWhileReachable) {
     app.send({{"cmd", "key"}, {"name", "back"}});  // the back key's quit panel offers the other app
     app.step();
     for (bool reachable : {true, false}) {
-        network(reachable);
+        app.network(reachable);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.button) + (reachable ? " online" : " offline"));
-            const std::size_t before = *c.event ? count(c.event) : 0;
-            ASSERT_TRUE(click(std::string("Canvas/") + c.button));
+            const long before = *c.event ? app.eventCount(c.event) : 0;
+            ASSERT_TRUE(app.click(std::string("Canvas/") + c.button));
             if (c.url.empty()) {
-                EXPECT_EQ(platform()["shares"].back(), std::string("Quelora\n") + menu_links::storePage());
+                EXPECT_EQ(app.platform()["shares"].back(), std::string("Quelora\n") + menu_links::storePage());
             } else {
-                EXPECT_EQ(platform()["urls"].back(), c.url);
+                EXPECT_EQ(app.platform()["urls"].back(), c.url);
             }
             if (*c.event) {
-                EXPECT_EQ(count(c.event), before + (reachable ? 1 : 0));
+                EXPECT_EQ(app.eventCount(c.event), before + (reachable ? 1 : 0));
             }
         }
     }
     app.call("Readpolicy");
-    EXPECT_EQ(platform()["urls"].back(), menu_links::privacyPage());
+    EXPECT_EQ(app.platform()["urls"].back(), menu_links::privacyPage());
     for (const char* link : {menu_links::storePage(), menu_links::developerPage(), menu_links::privacyPage(),
                              menu_links::crossPromoPage()})
         EXPECT_EQ(std::string(link).rfind("https://", 0), 0u) << link;
 }
 
 TEST_F(HubMenuTest, TheQuitAndActivitiesPanelsOpenAndClose) {
-    ASSERT_TRUE(click("Canvas/MenuPanel/MenuButtons/QuitButton"));
+    ASSERT_TRUE(app.click("Canvas/MenuPanel/MenuButtons/QuitButton"));
     EXPECT_TRUE(app.active("Canvas/QuitPanel"));
     EXPECT_FALSE(app.active("Canvas/QuitPanel/CrossPromoButton"));
-    ASSERT_TRUE(click("Canvas/QuitPanel/Card/NoButton"));
+    ASSERT_TRUE(app.click("Canvas/QuitPanel/Card/NoButton"));
     EXPECT_FALSE(app.active("Canvas/QuitPanel"));
-    EXPECT_EQ(platform()["quitRequested"], false);
+    EXPECT_EQ(app.platform()["quitRequested"], false);
     app.call("QuitGame");
-    ASSERT_TRUE(click("Canvas/QuitPanel/Card/YesButton"));
-    EXPECT_EQ(platform()["quitRequested"], true);
+    ASSERT_TRUE(app.click("Canvas/QuitPanel/Card/YesButton"));
+    EXPECT_EQ(app.platform()["quitRequested"], true);
 
-    ASSERT_TRUE(click("Canvas/MenuPanel/MenuButtons/ActivitiesButton"));
+    ASSERT_TRUE(app.click("Canvas/MenuPanel/MenuButtons/ActivitiesButton"));
     EXPECT_TRUE(app.active("Canvas/ActivitiesPanel"));
-    EXPECT_EQ(count("menu_btn_activities_clicked"), 1u);
-    ASSERT_TRUE(click("Canvas/ActivitiesPanel/Card/CloseButton"));
+    EXPECT_EQ(app.eventCount("menu_btn_activities_clicked"), 1);
+    ASSERT_TRUE(app.click("Canvas/ActivitiesPanel/Card/CloseButton"));
     EXPECT_FALSE(app.active("Canvas/ActivitiesPanel"));
-    EXPECT_EQ(count("menu_btn_activities_clicked"), 1u);
+    EXPECT_EQ(app.eventCount("menu_btn_activities_clicked"), 1);
 }
 
 }  // namespace

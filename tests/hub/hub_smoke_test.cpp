@@ -1,9 +1,11 @@
 // Every game of the catalogue: launched by number, some seconds of touches,
-// left by the back button. Nothing may crash, leak or stay behind.
+// left by the back button. Nothing may crash, leak, stay behind or log a
+// warning (an asset name with no generator, a binding to no method).
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
 #include "tests/support/game_app.h"
+#include "tests/support/log_capture.h"
 
 namespace tb {
 namespace {
@@ -16,25 +18,26 @@ TEST_P(HubSmokeTest, EveryGameLaunchesTakesTouchesAndLeaves) {
     test::HubApp app(temp.path());
     app.step();
     const std::size_t objectsInMenu = app.app().scene().roots().size();
+    test::LogCapture log(/*quiet=*/false);
     for (int game = GetParam(); game < GetParam() + 10; ++game) {
         SCOPED_TRACE(game);
         app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
-        app.call("LauchGame", {game});
-        app.step(10);
+        app.launch(game, 10);
         const std::string copy = app.currentGame();
         EXPECT_EQ(copy.rfind("Game " + std::to_string(game) + " ", 0), 0u) << copy;
-        app.send({{"cmd", "tap"}, {"x", 540}, {"y", 900}});
-        app.send({{"cmd", "swipe"}, {"from", {200, 500}}, {"to", {900, 1400}}, {"seconds", 0.3}});
-        app.send({{"cmd", "touch"}, {"finger", 0}, {"phase", "began"}, {"x", 300}, {"y", 700}});
-        app.send({{"cmd", "touch"}, {"finger", 1}, {"phase", "began"}, {"x", 800}, {"y", 1200}});
+        app.tap(540, 900);
+        app.swipe({200, 500}, {900, 1400}, 0.3);
+        app.touch(0, "began", 300, 700);
+        app.touch(1, "began", 800, 1200);
         app.step(20);
-        app.send({{"cmd", "touch"}, {"finger", 0}, {"phase", "ended"}, {"x", 300}, {"y", 700}});
-        app.send({{"cmd", "touch"}, {"finger", 1}, {"phase", "canceled"}, {"x", 800}, {"y", 1200}});
+        app.touch(0, "ended", 300, 700);
+        app.touch(1, "canceled", 800, 1200);
         app.step(30);
         app.call("BackFunction");
         app.step(90);  // effects spawned outside the copy clean up after themselves
         EXPECT_EQ(app.app().scene().findPath(copy), nullptr);
         EXPECT_EQ(app.app().scene().roots().size(), objectsInMenu);
+        for (const std::string& line : log.takeProblems()) ADD_FAILURE() << line;
     }
 }
 

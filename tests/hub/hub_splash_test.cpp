@@ -9,13 +9,11 @@
 #include "hub/loader.h"
 #include "hub/loadingoff.h"
 #include "platform/device_services.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-void run(Scene& scene, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) scene.frame(1.0f / 60.0f);
-}
 
 TEST(LoaderTest, TunesQualityByDeviceMemoryKeepsTheScreenAwakeAndShowsItsPanel) {
     struct Case {
@@ -38,7 +36,7 @@ TEST(LoaderTest, TunesQualityByDeviceMemoryKeepsTheScreenAwakeAndShowsItsPanel) 
         panel.setActive(false);
         splash.add<loader>().loadingpanel = panel;
         EXPECT_EQ(loader::instance, splash.get<loader>());
-        scene.frame(1.0f / 60.0f);
+        scene.frame(kFrame);
         EXPECT_EQ(device.mipmapLimit(), c.mipmapLimit);
         EXPECT_EQ(device.shadows(), c.shadows);
         EXPECT_EQ(device.sleepTimeout(), DeviceServices::kSleepNever);
@@ -84,4 +82,4 @@ TEST(SelfHidingTest, EachShowingRestartsTheDelay) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

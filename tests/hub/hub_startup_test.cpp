@@ -17,10 +17,6 @@ protected:
         return app.send({{"cmd", "get"}, {"path", "Canvas/MenuPanel/mainscrollwheel"}, {"component", "Animator"},
                          {"field", "enabled"}})["value"] == true;
     }
-    bool logged(const std::string& event) {
-        const Json events = app.events();
-        return std::find(events.begin(), events.end(), event) != events.end();
-    }
     test::TempFolder temp;
     test::HubApp app{temp.path()};
 };
@@ -29,7 +25,7 @@ TEST_F(HubStartupTest, OnlineTheSplashGivesWayToTheStartPanelSevenSecondsAfterCo
     app.step();
     EXPECT_TRUE(app.active("loader/loadingpanel"));
     EXPECT_FALSE(app.active("Canvas/StartPanel"));
-    EXPECT_EQ(app.send({{"cmd", "platform"}})["platform"]["sleepTimeout"], DeviceServices::kSleepNever);
+    EXPECT_EQ(app.platform()["sleepTimeout"], DeviceServices::kSleepNever);
 
     // From the moment consent is settled, however long it took.
     const auto handingOver = [] { return loader::instance && loader::instance->isInvoking("delayandchecksplashfunc"); };
@@ -42,14 +38,14 @@ TEST_F(HubStartupTest, OnlineTheSplashGivesWayToTheStartPanelSevenSecondsAfterCo
     app.seconds(6.9);
     EXPECT_TRUE(app.active("loader"));
     EXPECT_FALSE(app.active("Canvas/StartPanel"));
-    EXPECT_FALSE(logged("splash_screen"));
+    EXPECT_EQ(app.eventCount("splash_screen"), 0);
     app.seconds(0.2);
     EXPECT_FALSE(app.active("loader"));
     EXPECT_TRUE(app.active("Canvas/StartPanel"));
-    EXPECT_TRUE(logged("splash_screen"));
+    EXPECT_GT(app.eventCount("splash_screen"), 0);
     EXPECT_FALSE(introPlaying());  // only the offline hand-over plays it
 
-    EXPECT_EQ(app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}})["ok"], true);
+    EXPECT_TRUE(app.click("Canvas/StartPanel/PlayButton"));
     EXPECT_FALSE(app.active("Canvas/StartPanel"));
     EXPECT_TRUE(app.active("Canvas/MenuPanel"));
 }
@@ -59,7 +55,7 @@ TEST_F(HubStartupTest, OfflineTheStartPanelShowsAtOnceWithTheIntroAndNoSplashEve
     EXPECT_FALSE(app.active("loader"));
     EXPECT_TRUE(introPlaying());
     app.seconds(8.0);
-    EXPECT_FALSE(logged("splash_screen"));
+    EXPECT_EQ(app.eventCount("splash_screen"), 0);
 }
 
 TEST_F(HubStartupTest, TheStartPanelTypesItsTaglineAndTheMenuSwipesPageByPage) {
@@ -72,11 +68,11 @@ TEST_F(HubStartupTest, TheStartPanelTypesItsTaglineAndTheMenuSwipesPageByPage) {
     app.seconds(3.0);
     EXPECT_EQ(tagline(), "Fifty little toys to unwind with");
 
-    app.send({{"cmd", "click"}, {"path", "Canvas/StartPanel/PlayButton"}});
+    app.click("Canvas/StartPanel/PlayButton");
     app.step();
     const std::string icon = "Canvas/MenuPanel/mainscrollwheel/Content/Page2";
     const float before = app.find(icon)["object"]["position"][0].get<float>();
-    app.send({{"cmd", "swipe"}, {"from", {900, 1000}}, {"to", {300, 1000}}, {"seconds", 0.3}});
+    app.swipe({900, 1000}, {300, 1000}, 0.3);
     app.seconds(0.6);
     EXPECT_TRUE(app.active("Canvas/MenuPanel/PageDots/Dot2/Current"));
     EXPECT_FALSE(app.active("Canvas/MenuPanel/PageDots/Dot1/Current"));

@@ -7,13 +7,11 @@
 #include "hub/quelora_manager.h"
 #include "hub/show_toast.h"
 #include "platform/device_services.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-void run(Scene& scene, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) scene.frame(1.0f / 60.0f);
-}
 
 TEST(ShowToastTest, ReachesTheDeviceThroughTheSceneObjectAndDoesNothingWithoutIt) {
     ShowToast::showToastMessage("nobody listens");  // no toast object yet: nothing happens
@@ -63,4 +61,4 @@ TEST(FinishdTrueTest, ClearsThePopItSelectorsFlagWhenThereIsOne) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

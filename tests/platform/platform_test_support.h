@@ -11,32 +11,10 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace tb::test {
-
-// Collects logged lines and keeps stderr quiet while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        setLogQuiet(true);
-        setLogSink([this](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
-    }
-    ~LogCapture() {
-        setLogSink({});
-        setLogQuiet(false);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int count(LogLevel level) const {
-        int n = 0;
-        for (const auto& entry : lines) n += entry.first == level;
-        return n;
-    }
-
-    std::vector<std::pair<LogLevel, std::string>> lines;
-};
 
 // Runs the scope in another working directory and returns to the old one.
 class ScopedWorkingDirectory {

@@ -271,7 +271,9 @@ TEST(FileSettingsStore, UnsupportedEntriesAreDroppedAndTheOriginalKept) {
 TEST(FileSettingsStore, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
     TempFolder folder;
     writeBytes(folder / "settings.json", "garbage");
-    fs::create_directories(folder / "settings.corrupt" / "occupied");  // rename onto it fails
+    // Every name a bad file may be set aside under is taken.
+    fs::create_directories(folder / "settings.corrupt" / "occupied");
+    for (int n = 2; n <= 100; ++n) fs::create_directories(folder / ("settings.corrupt." + std::to_string(n)));
     LogCapture log;
     FileSettingsStore store(folder.path());
     EXPECT_EQ(log.count(LogLevel::Error), 1);

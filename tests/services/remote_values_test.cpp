@@ -52,6 +52,15 @@ TEST_F(RemoteValuesTest, TheHubReadsWhatIsActiveAtOneAndAHalfSeconds) {
         {"garbage", true, true, true, "<html>", {}},
         {"wrong types", true, true, true, R"({"gpnextgamebtntimer":"1","isshowbanner":0,"myIntArray":[5]})", {}},
         {"an empty lock list", true, true, true, R"({"myIntArray":"[]"})", {true, true, 15.0f, {}}},
+        // Out of the range their use allows: the defaults stand.
+        {"a timer of 1e308", true, true, true, R"({"gpnextgamebtntimer":1e308})", {}},
+        {"a negative timer", true, true, true, R"({"gpnextgamebtntimer":-4})", {}},
+        {"a lock list nested fifty thousand deep", true, true, true,
+         R"({"myIntArray":")" + std::string(50000, '[') + std::string(50000, ']') + R"("})", {}},
+        {"a lock value of arrays nested fifty thousand deep", true, true, true,
+         R"({"myIntArray":)" + std::string(50000, '[') + std::string(50000, ']') + "}", {}},
+        {"a lock list of a megabyte", true, true, true,
+         R"({"myIntArray":"[)" + std::string(1 << 20, ' ') + R"(5]"})", {}},
         {"every value", true, true, true,
          R"({"show_rewarded_random":false,"isshowbanner":false,"gpnextgamebtntimer":0,"myIntArray":"[5,5]"})",
          {false, false, 0.0f, {5, 5}}},
@@ -80,7 +89,7 @@ TEST_F(RemoteValuesTest, TheHubReadsWhatIsActiveAtOneAndAHalfSeconds) {
 }
 
 TEST_F(RemoteValuesTest, ValuesThatArriveAfterTheReadAreActiveButNotReadAgain) {
-    server.serve("/remote", {200, R"({"gpnextgamebtntimer":2,"myIntArray":"[7]"})", 400ms});
+    server.serve("/remote", {200, R"({"gpnextgamebtntimer":2,"myIntArray":"[7]"})", 2000ms});
     test::ServicesApp app(temp.path(), servicesFile(true, true, server.url("/remote")));
     for (int frame = 0; frame < 100; ++frame) app.app().stepFrame(App::kHeadlessFrameTime);  // no real-time wait
     EXPECT_EQ(app.hub().timeRequired, 15.0f);

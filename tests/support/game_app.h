@@ -2,12 +2,14 @@
 // The whole app in-process, driven through the automation driver as a user
 // (or a script) would, with a few direct hooks into the scene for what the
 // driver cannot do (stand-in games, gravity set by a game).
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "app/app.h"
 #include "engine/core/late_binding.h"
 #include "engine/driver/driver.h"
+#include "engine/math/vec.h"
 #include "hub/quelora_manager.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,6 +31,26 @@ public:
     }
     void step(int frames = 1) { send({{"cmd", "step"}, {"frames", frames}}); }
     void seconds(double s) { send({{"cmd", "step"}, {"seconds", s}}); }
+    // Launches game `number` as the menu does and runs `frames` frames.
+    void launch(int number, int frames = 1) {
+        call("LauchGame", {number});
+        step(frames);
+    }
+
+    // Input in screen pixels, origin at the bottom left. `touch` sets a
+    // finger for the next frame; `tap` presses and releases over two frames.
+    void touch(int finger, const std::string& phase, double x, double y) {
+        send({{"cmd", "touch"}, {"finger", finger}, {"phase", phase}, {"x", x}, {"y", y}});
+    }
+    void touch(int finger, const std::string& phase, const Json& screen) { touch(finger, phase, screen[0], screen[1]); }
+    void tap(double x, double y) { send({{"cmd", "tap"}, {"x", x}, {"y", y}}); }
+    void swipe(Vec2 from, Vec2 to, double seconds) {
+        send({{"cmd", "swipe"}, {"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"seconds", seconds}});
+    }
+    // Presses the button at `path`; false when there is none to press.
+    bool click(const std::string& path) { return send({{"cmd", "click"}, {"path", path}})["ok"] == true; }
+    // The network as the device reports it from the next frame.
+    void network(bool reachable) { send({{"cmd", "network"}, {"reachable", reachable}}); }
     Json find(const std::string& path) { return send({{"cmd", "find"}, {"path", path}}); }
     bool active(const std::string& path) { return find(path)["object"]["activeInHierarchy"] == true; }
     bool activeSelf(const std::string& path) { return find(path)["object"]["active"] == true; }
@@ -48,7 +70,7 @@ public:
     // `limitSeconds`; true when it did. A scene without the consent flow gets
     // the flow's answer from here.
     bool runToStartPanel(bool online = true, double limitSeconds = 20.0) {
-        if (!online) send({{"cmd", "network"}, {"reachable", false}});
+        if (!online) network(false);
         step();
         if (!hasConsentFlow()) loader(online ? "callwithdelay" : "gotomainmenufromGDPR");
         for (double t = 0.0; t < limitSeconds && !active("Canvas/StartPanel"); t += 0.25) seconds(0.25);
@@ -60,6 +82,18 @@ public:
         return send({{"cmd", "call"}, {"component", "loader"}, {"method", method}});
     }
     Json events() { return send({{"cmd", "events"}})["events"]; }
+    // How often the analytics event `name` has been logged.
+    long eventCount(const std::string& name) {
+        const Json all = events();
+        return static_cast<long>(std::count(all.begin(), all.end(), name));
+    }
+    // The recorded device services: toasts, opened links, shares...
+    Json platform() { return send({{"cmd", "platform"}})["platform"]; }
+    // The latest toast, "" when none has shown.
+    std::string lastToast() {
+        const Json toasts = platform()["toasts"];
+        return toasts.empty() ? "" : toasts.back().get<std::string>();
+    }
 
     App& app() { return app_; }
     QueloraManager& manager() { return *QueloraManager::instance; }

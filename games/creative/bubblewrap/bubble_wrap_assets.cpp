@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
-#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
 namespace tb {
@@ -132,46 +132,29 @@ const char* bubbleWrapDesignName(int design) {
 }
 
 void defineBubbleWrapAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& registry = assets();
-    for (int i = 0; i < kBubbleWrapDesignCount; ++i) {
-        const Design d = designs()[static_cast<std::size_t>(i)];
-        const std::string n = std::to_string(i);
-        registry.defineTextureSprite("bubblewrap-whole-" + n, [d] { return wholePicture(d); }, kBubblePixelsPerUnit);
-        for (int v = 0; v < 2; ++v)
-            registry.defineTextureSprite("bubblewrap-popped-" + n + "-" + std::to_string(v),
-                                         [d, v] { return poppedPicture(d, v); }, kBubblePixelsPerUnit);
-        registry.defineTextureSprite("bubblewrap-bg-" + n, [d] {
-            return linearGradient(64, 256, d.backgroundBottom, d.backgroundTop);
-        }, 64.0f / 9.0f);
-        registry.defineTexture("bubblewrap-button-" + n, [d] { return buttonPicture(d); });
-    }
-    registry.defineTexture("bubblewrap-selected", [] { return selectedPicture(); });
-    registry.defineTextureSprite("bubblewrap-sheet", [] { return sheetPicture(); }, kSheetPixelsPerUnit);
-    registry.defineTexture("bubblewrap-reward", [] { return rewardPicture(); });
-    registry.defineTexture("bubblewrap-confetti", [] { return roundedRectPicture(32, 20, 4.0f, Color::white()); });
-    registry.defineMaterial("bubblewrap-confetti", [] {
-        Material material;
-        material.shading = Shading::Unlit;
-        material.blend = BlendMode::Transparent;
-        material.texture = assets().texture("bubblewrap-confetti");
-        return material;
-    });
-    for (int v = 0; v < kBubbleWrapSoundCount; ++v) {
-        registry.defineSound("bubblewrap-pop-" + std::to_string(v), [v] {
+    defineOnce("bubblewrap", [](Assets& registry) {
+        for (int i = 0; i < kBubbleWrapDesignCount; ++i) {
+            const Design d = designs()[static_cast<std::size_t>(i)];
+            const std::string n = std::to_string(i);
+            registry.defineTextureSprite("bubblewrap-whole-" + n, [d] { return wholePicture(d); }, kBubblePixelsPerUnit);
+            for (int v = 0; v < 2; ++v)
+                registry.defineTextureSprite("bubblewrap-popped-" + n + "-" + std::to_string(v),
+                                             [d, v] { return poppedPicture(d, v); }, kBubblePixelsPerUnit);
+            registry.defineTextureSprite("bubblewrap-bg-" + n, [d] {
+                return linearGradient(64, 256, d.backgroundBottom, d.backgroundTop);
+            }, 64.0f / 9.0f);
+            registry.defineTexture("bubblewrap-button-" + n, [d] { return buttonPicture(d); });
+        }
+        registry.defineTexture("bubblewrap-selected", [] { return selectedPicture(); });
+        registry.defineTextureSprite("bubblewrap-sheet", [] { return sheetPicture(); }, kSheetPixelsPerUnit);
+        registry.defineTexture("bubblewrap-reward", [] { return rewardPicture(); });
+        for (int v = 0; v < kBubbleWrapSoundCount; ++v) {
             // A crisp plastic snap: bright, airy and short.
-            PopParams p;
-            p.pitch = 520.0f + 70.0f * static_cast<float>(v);
-            p.length = 0.09f;
-            p.brightness = 0.85f;
-            p.noise = 0.7f;
-            p.decay = 0.016f;
-            p.seed = static_cast<std::uint64_t>(31 + v);
-            return synthPop(p, "bubblewrap-pop-" + std::to_string(v));
-        });
-    }
+            defineSound(registry, "bubblewrap-pop-" + std::to_string(v),
+                        PopParams{.pitch = 520.0f + 70.0f * static_cast<float>(v), .length = 0.09f, .brightness = 0.85f,
+                                  .noise = 0.7f, .decay = 0.016f, .seed = static_cast<std::uint64_t>(31 + v)});
+        }
+    });
 }
 
 }  // namespace tb

@@ -1,7 +1,7 @@
 #pragma once
 // The bubble wrap's generated assets: for each of the five sheet designs a
 // whole bubble, two popped pictures and a background; the sheet's backing,
-// the design buttons, the reward badge, the confetti and the pop sounds.
+// the design buttons, the reward badge and the pop sounds.
 // Names start with "bubblewrap-".
 #include <string>
 
@@ -12,8 +12,7 @@ inline constexpr int kBubbleWrapSoundCount = 4;
 
 // "bubblewrap-whole-<d>", "bubblewrap-popped-<d>-<0|1>", "bubblewrap-bg-<d>",
 // "bubblewrap-button-<d>", "bubblewrap-selected", "bubblewrap-sheet",
-// "bubblewrap-reward", "bubblewrap-confetti" (sprites and textures);
-// material "bubblewrap-confetti"; sounds "bubblewrap-pop-<n>".
+// "bubblewrap-reward" (sprites and textures); sounds "bubblewrap-pop-<n>".
 void defineBubbleWrapAssets();
 
 // The design's name on its button.

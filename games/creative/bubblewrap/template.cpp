@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/sprite_child.h"
+#include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics2d/colliders2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -47,9 +51,8 @@ SceneObject& addSheet(SceneObject& sheets, int design) {
             bubble.transform().setLocalPosition({x, y, 0.0f});
             bubble.add<SpriteRenderer>(assets().sprite("bubblewrap-whole-" + d));
             bubble.add<CircleCollider2D>(kBubbleRadius);
-            AudioSource& pop =
-                bubble.add<AudioSource>(assets().sound("bubblewrap-pop-" + std::to_string(number % kBubbleWrapSoundCount)));
-            pop.pitch = 0.95f + 0.03f * static_cast<float>((number * 7) % 4);
+            addSound(bubble, "bubblewrap-pop-" + std::to_string(number % kBubbleWrapSoundCount),
+                     {.pitch = 0.95f + 0.03f * static_cast<float>((number * 7) % 4)});
             ++number;
         }
     }
@@ -58,23 +61,7 @@ SceneObject& addSheet(SceneObject& sheets, int design) {
 }
 
 SceneObject& addConfetti(SceneObject& root) {
-    SceneObject& object = root.addChild("Confetti");
-    object.transform().setLocalPosition({0.0f, 7.0f, -1.0f});
-    ParticleSystem& confetti = object.add<ParticleSystem>();
-    confetti.looping = false;
-    confetti.duration = 0.5f;
-    confetti.rateOverTime = 0.0f;
-    confetti.bursts = {{0.0f, 90}, {0.25f, 60}};
-    confetti.shape = ParticleShape::Sphere;
-    confetti.radius = 3.2f;
-    confetti.startSpeed = {0.5f, 2.5f};
-    confetti.startLifetime = {2.5f, 3.8f};
-    confetti.startSize = {0.14f, 0.26f};
-    confetti.startRotation = {0.0f, 360.0f};
-    confetti.startColor = {Color{1.0f, 0.40f, 0.60f, 1}, Color{0.35f, 0.75f, 1.0f, 1}};
-    confetti.gravityModifier = 0.25f;
-    confetti.sharedMaterial = assets().material("bubblewrap-confetti");
-    confetti.sortingOrder = 40;
+    SceneObject& object = addConfettiBurst(root, "Confetti", {.at = {0.0f, 7.0f, -1.0f}}).object();
     object.setActive(false);
     return object;
 }
@@ -107,13 +94,8 @@ void addInterface(SceneObject& root, PopupManager& manager) {
         press.onClick.addBinding(manager, "selectionbutton", i);
     }
 
-    SceneObject& reward = canvasObject.addChild("Reward");
-    ui::place(reward, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {560.0f, 560.0f});
-    ui::assetImage(reward, "bubblewrap-reward").raycastTarget = false;
-    Text& praise = ui::label(reward, "Praise", "All popped!", 78, Color::white(), TextAnchor::MiddleCenter, true);
-    ui::place(praise.object(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -60.0f}, {800.0f, 110.0f});
-    praise.raycastTarget = false;
-    manager.image = &reward;
+    manager.image = &addWinPanel(canvasObject, "Reward",
+                                 {.title = "All popped!", .badge = "bubblewrap-reward", .titleColor = Color::white()});
 }
 
 }  // namespace
@@ -123,15 +105,8 @@ Template bubbleWrapTemplate(std::string name) {
         defineBubbleWrapAssets();
         Camera::addOrthographicMain(root, Color{0.70f, 0.84f, 1.0f, 1});
 
-        SceneObject& background = root.addChild("Background");
-        background.transform().setLocalPosition({0.0f, 0.0f, 4.0f});
-        SpriteRenderer& bg = background.add<SpriteRenderer>(assets().sprite("bubblewrap-bg-0"));
-        bg.sortingOrder = -20;
-
-        SceneObject& backing = root.addChild("Backing");
-        backing.transform().setLocalPosition({0.0f, kSheetY, 2.0f});
-        SpriteRenderer& rink = backing.add<SpriteRenderer>(assets().sprite("bubblewrap-sheet"));
-        rink.sortingOrder = -10;
+        SpriteRenderer& bg = addSpriteChild(root, "Background", "bubblewrap-bg-0", {0.0f, 0.0f, 4.0f}, -20);
+        SpriteRenderer& rink = addSpriteChild(root, "Backing", "bubblewrap-sheet", {0.0f, kSheetY, 2.0f}, -10);
 
         PopupManager& manager = root.add<PopupManager>();
         root.add<poptouch>();

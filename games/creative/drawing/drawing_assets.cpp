@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/kit/define_once.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/math/mathf.h"
@@ -136,12 +137,14 @@ Texture eraserPicture() {
 std::string drawingFrameAsset(int n) { return "drawing-frame-" + std::to_string(n); }
 
 void defineDrawingAssets() {
-    Assets& a = assets();
-    for (int n = 0; n < kDrawingFrameCount; ++n) a.defineSprite(drawingFrameAsset(n), [n] { return framePicture(n); });
-    a.defineTexture(kDrawingTable, tablePicture);
-    a.defineTexture(kDrawingCursor, cursorPicture);
-    a.defineTexture(kDrawingPencil, pencilPicture);
-    a.defineTexture(kDrawingEraser, eraserPicture);
+    defineOnce("drawing", [](Assets& a) {
+        for (int n = 0; n < kDrawingFrameCount; ++n)
+            a.defineSprite(drawingFrameAsset(n), [n] { return framePicture(n); });
+        a.defineTexture(kDrawingTable, tablePicture);
+        a.defineTexture(kDrawingCursor, cursorPicture);
+        a.defineTexture(kDrawingPencil, pencilPicture);
+        a.defineTexture(kDrawingEraser, eraserPicture);
+    });
 }
 
 }  // namespace tb

@@ -109,6 +109,7 @@ Routine DrawingCanvas::startUp() {
         if (GameHost* host = gameHost(scene())) shareLink = host->storeLink();
 
     entries = FileHandler::ReadListFromJSON(drawingsFolder(), filename);
+    FileHandler::SweepOrphans(drawingsFolder(), entries);
 
     Vec2 size{1.0f, 1.0f};
     if (imageCanvas) size = RectTransform::of(imageCanvas->object()).size();
@@ -129,7 +130,7 @@ void DrawingCanvas::update() {
     if (!drawPencil) return;
     drawPencil = false;
     if (!textureDrawingAux) return;
-    textureDrawingAux->DrawPencil(pencilFrom, pencilTo, drawingSize, brushColour(), mode == Mode::Eraser);
+    textureDrawingAux->DrawPencil(pencilFrom, pencilTo, brushRadius(), brushColour(), mode == Mode::Eraser);
     moveCursor(pointerScreen_);
 }
 
@@ -160,7 +161,7 @@ void DrawingCanvas::onPointerPress(const PointerEventData& event) {
     int x = 0, y = 0;
     if (!textureDrawingAux || !toCanvasPixels(event.position, p) || !roundedPixel(p.x, x) || !roundedPixel(p.y, y))
         return;
-    textureDrawingAux->DrawCircleFill(x, y, drawingSize, brushColour(), mode == Mode::Eraser);
+    textureDrawingAux->DrawCircleFill(x, y, brushRadius(), brushColour(), mode == Mode::Eraser);
     cliked = true;
 }
 
@@ -201,7 +202,10 @@ void DrawingCanvas::ChangeMarker(int index) {
     for (std::size_t i = 0; i < pencilselect.size(); ++i) setActive(pencilselect[i], static_cast<int>(i) == index);
 }
 
+int DrawingCanvas::brushRadius() const { return std::clamp(drawingSize, 0, kMaxBrushRadius); }
+
 void DrawingCanvas::framesbutton(int index) {
+    if (index < 0 || index >= static_cast<int>(frames.size())) return;  // no such frame
     framnum = index;
     logEvent("gdrawing_btn_frame" + std::to_string(index + 1));
     for (std::size_t i = 0; i < selected.size(); ++i) setActive(selected[i], static_cast<int>(i) == index);

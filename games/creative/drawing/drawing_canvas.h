@@ -50,7 +50,8 @@ public:
     std::tm FILENAME{};         // when the last new file was written
     std::string drawingname;    // the file last written, and the drawing an update replaces
     Mode mode = Mode::Pencil;
-    int drawingSize = 4;
+    int drawingSize = 4;  // brush radius in canvas pixels, used up to kMaxBrushRadius
+    static constexpr int kMaxBrushRadius = 200;
     Color drawingColor = Color::red();
     Vec2 pencilFrom, pencilTo;
     bool drawPencil = false;
@@ -127,6 +128,7 @@ public:
     const std::string& drawingOnCanvas() const { return drawingOnCanvas_; }
 
 private:
+    int brushRadius() const;
     Routine startUp();
     Color32 brushColour() const;
     // A screen position in canvas pixels ((0, 0) at the lower left), or false.

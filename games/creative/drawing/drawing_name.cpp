@@ -23,6 +23,21 @@ std::string uniqueDrawingName(const std::string& name, const std::function<bool(
     }
 }
 
+bool isDrawingFileName(std::string_view name) {
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        if (from + count > name.size()) return false;
+        for (std::size_t i = from; i < from + count; ++i)
+            if (name[i] < '0' || name[i] > '9') return false;
+        return true;
+    };
+    // D_ + 8 digits + _ + 6 digits = 17 characters, then [_<n>] and .png.
+    if (!name.starts_with("D_") || !name.ends_with(".png") || name.size() < 21 || name.size() > 32) return false;
+    if (!digits(2, 8) || name[10] != '_' || !digits(11, 6)) return false;
+    const std::string_view rest = name.substr(17, name.size() - 17 - 4);
+    if (rest.empty()) return true;
+    return rest.size() >= 2 && rest.front() == '_' && rest[1] != '0' && digits(18, rest.size() - 1);
+}
+
 std::tm localNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

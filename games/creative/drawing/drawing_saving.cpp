@@ -2,6 +2,7 @@
 // replaced by "update". A save that cannot be written counts nothing, lists
 // nothing and says so.
 #include <algorithm>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/scene.h"
@@ -43,7 +44,11 @@ bool DrawingCanvas::saveNewFile() {
         return false;
     }
     SettingsStore* settings = services().settings;
-    const int number = (settings ? settings->getInt("dno") : 0) + 1;
+    // The list is written before the counter: after a kill between the two,
+    // the list's numbers are ahead, and the next number follows them.
+    int counted = settings ? settings->getInt("dno") : 0;
+    for (const InputEntry& e : entries) counted = std::max(counted, e.DrawingNumber);
+    const int number = counted < std::numeric_limits<int>::max() ? counted + 1 : counted;
     std::vector<InputEntry> listed = entries;
     listed.emplace_back(name, number);
     if (!saveList(listed)) {

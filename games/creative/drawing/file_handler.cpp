@@ -1,7 +1,9 @@
 #include "games/creative/drawing/file_handler.h"
 
+#include <algorithm>
 #include <system_error>
 
+#include "games/creative/drawing/drawing_name.h"
 #include "games/creative/drawing/json_helper.h"
 #include "platform/durable_file.h"
 #include "platform/log.h"
@@ -54,7 +56,7 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::filesystem::pat
     bool damaged = false;
     std::vector<InputEntry> entries = JsonHelper::FromJson(text, &damaged);
     std::erase_if(entries, [&](const InputEntry& e) {
-        if (isBareFileName(e.DrawingName)) return false;
+        if (isDrawingFileName(e.DrawingName)) return false;
         damaged = true;
         return true;
     });
@@ -70,6 +72,21 @@ std::vector<InputEntry> FileHandler::ReadListFromJSON(const std::filesystem::pat
     }
     if (!SaveToJSON(entries, folder, fileName, error)) logError("drawings: cannot rewrite the list: " + error);
     return entries;
+}
+
+int FileHandler::SweepOrphans(const std::filesystem::path& folder, std::span<const InputEntry> list) {
+    if (folder.empty()) return 0;
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isDrawingFileName(name) || !it->is_regular_file(ec)) continue;
+        const bool listed = std::any_of(list.begin(), list.end(), [&](const InputEntry& e) { return e.DrawingName == name; });
+        std::error_code removeError;
+        if (!listed && std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0) logInfo("drawings: removed " + std::to_string(removed) + " pictures no list names");
+    return removed;
 }
 
 bool FileHandler::SaveToJSON(std::span<const InputEntry> list, const std::filesystem::path& folder,

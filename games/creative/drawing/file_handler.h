@@ -30,10 +30,13 @@ public:
 
     // The list in the file: empty when the file is missing, empty or "{}".
     // A file that is not a list, or holds records of the wrong shape or with
-    // names that are not bare file names, gives its valid records; the
+    // names that are not the app's drawing names, gives its valid records; the
     // original is first copied to <name>.corrupt, then the list is rewritten
     // with the valid records.
     static std::vector<InputEntry> ReadListFromJSON(const std::filesystem::path& folder, const std::string& fileName);
+    // Removes the drawing pictures in the folder that the list does not name
+    // (left by a save killed before its list was written); returns how many.
+    static int SweepOrphans(const std::filesystem::path& folder, std::span<const InputEntry> list);
     static bool SaveToJSON(std::span<const InputEntry> list, const std::filesystem::path& folder,
                            const std::string& fileName, std::string& error);
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/kit/popup_card.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
@@ -26,7 +27,6 @@ constexpr Vec2 kCanvasSize{960.0f, 1180.0f};  // canvas pixels: one layout unit 
 constexpr Vec2 kBoardCentre{0.0f, 135.0f};
 constexpr Color kInk{0.22f, 0.20f, 0.34f, 1.0f};
 constexpr Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
-constexpr Color kDim{0.08f, 0.06f, 0.16f, 0.6f};
 
 struct Swatch {
     const char* name;
@@ -147,30 +147,17 @@ void addFramesPanel(SceneObject& canvasObject, DrawingCanvas& canvas, Button& op
     });
 }
 
-// A full-screen dim layer that swallows touches, with a card on it.
-SceneObject& popup(SceneObject& canvasObject, const std::string& name, Vec2 cardSize, SceneObject*& card) {
-    SceneObject& layer = canvasObject.addChild(name);
-    ui::place(layer, {0, 0}, {1, 1});
-    plainImage(layer, kDim, true);
-    SceneObject& c = layer.addChild("Card");
-    ui::place(c, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, cardSize);
-    ui::roundedImage(c, Color::white());
-    card = &c;
-    layer.setActive(false);
-    return layer;
-}
-
 void addSavePopup(SceneObject& canvasObject, DrawingCanvas& canvas) {
-    SceneObject* card = nullptr;
-    canvas.Savepopup = popup(canvasObject, "Savepopup", {860.0f, 620.0f}, card);
-    Text& title = ui::label(*card, "Title", "Save your drawing", 60, kInk, TextAnchor::MiddleCenter, true);
+    auto [layer, card] = addPopupCard(canvasObject, "Savepopup", {.size = {860.0f, 620.0f}});
+    canvas.Savepopup = layer;
+    Text& title = ui::label(card, "Title", "Save your drawing", 60, kInk, TextAnchor::MiddleCenter, true);
     ui::place(title.object(), {0, 1}, {1, 1}, {0.0f, -110.0f}, {-60.0f, 100.0f});
-    ui::button(*card, "Update", "Update", {0.5f, 0.5f}, {0.0f, 10.0f}, {620.0f, 130.0f}, Color{0.30f, 0.62f, 0.95f, 1})
+    ui::button(card, "Update", "Update", {0.5f, 0.5f}, {0.0f, 10.0f}, {620.0f, 130.0f}, Color{0.30f, 0.62f, 0.95f, 1})
         .onClick.addBinding(canvas, "SaveasUpdate");
-    ui::button(*card, "SaveAsNew", "Save as new", {0.5f, 0.5f}, {0.0f, -160.0f}, {620.0f, 130.0f},
+    ui::button(card, "SaveAsNew", "Save as new", {0.5f, 0.5f}, {0.0f, -160.0f}, {620.0f, 130.0f},
                Color{0.35f, 0.78f, 0.45f, 1})
         .onClick.addBinding(canvas, "SaveAsNew");
-    ui::button(*card, "Close", "X", {1, 1}, {-70.0f, -70.0f}, {90.0f, 90.0f}, Color{0.95f, 0.45f, 0.50f, 1})
+    ui::button(card, "Close", "X", {1, 1}, {-70.0f, -70.0f}, {90.0f, 90.0f}, Color{0.95f, 0.45f, 0.50f, 1})
         .onClick.addBinding(canvas, "CloseSavepopup");
 }
 
@@ -220,22 +207,22 @@ void addGallery(SceneObject& canvasObject, DrawingCanvas& canvas) {
                Color{0.58f, 0.40f, 0.90f, 1})
         .onClick.addBinding(canvas, "CloseDrawingpanel");
 
-    SceneObject* card = nullptr;
-    canvas.EditOptionPopup = popup(panel, "EditOptionPopup", {900.0f, 1300.0f}, card);
-    SceneObject& preview = card->addChild("EditoptionImage");
+    auto [layer, card] = addPopupCard(panel, "EditOptionPopup", {.size = {900.0f, 1300.0f}});
+    canvas.EditOptionPopup = layer;
+    SceneObject& preview = card.addChild("EditoptionImage");
     ui::place(preview, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -470.0f}, {660.0f, 800.0f});
     Image& previewImage = preview.add<Image>();
     previewImage.preserveAspect = true;
     previewImage.raycastTarget = false;
     canvas.EditoptionImage = previewImage;
     const float y = 170.0f;
-    ui::button(*card, "Edit", "Open", {0.5f, 0.0f}, {-270.0f, y}, {240.0f, 120.0f}, Color{0.30f, 0.62f, 0.95f, 1})
+    ui::button(card, "Edit", "Open", {0.5f, 0.0f}, {-270.0f, y}, {240.0f, 120.0f}, Color{0.30f, 0.62f, 0.95f, 1})
         .onClick.addBinding(canvas, "Edit");
-    ui::button(*card, "Delete", "Delete", {0.5f, 0.0f}, {0.0f, y}, {240.0f, 120.0f}, Color{0.95f, 0.40f, 0.42f, 1})
+    ui::button(card, "Delete", "Delete", {0.5f, 0.0f}, {0.0f, y}, {240.0f, 120.0f}, Color{0.95f, 0.40f, 0.42f, 1})
         .onClick.addBinding(canvas, "Delete");
-    ui::button(*card, "Share", "Share", {0.5f, 0.0f}, {270.0f, y}, {240.0f, 120.0f}, Color{0.35f, 0.78f, 0.45f, 1})
+    ui::button(card, "Share", "Share", {0.5f, 0.0f}, {270.0f, y}, {240.0f, 120.0f}, Color{0.35f, 0.78f, 0.45f, 1})
         .onClick.addBinding(canvas, "ShareDrawing");
-    ui::button(*card, "Close", "X", {1, 1}, {-70.0f, -70.0f}, {90.0f, 90.0f}, Color{0.60f, 0.60f, 0.70f, 1})
+    ui::button(card, "Close", "X", {1, 1}, {-70.0f, -70.0f}, {90.0f, 90.0f}, Color{0.60f, 0.60f, 0.70f, 1})
         .onClick.addBinding(canvas, "Close");
     panel.setActive(false);
 }

@@ -5,7 +5,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "common/host/game_host.h"
-#include "platform/analytics_log.h"
 
 namespace tb {
 namespace {
@@ -72,7 +71,7 @@ void PopSelector::showShape(int index) {
         }
     }
     const std::string event = shapeEvent(currentshapeint);
-    if (AnalyticsSink* analytics = scene().services().analytics; analytics && !event.empty()) analytics->logEvent(event);
+    if (!event.empty()) logGameEvent(scene(), event);
 }
 
 }  // namespace tb

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 #include "engine/render/sprite.h"
 
@@ -64,14 +66,6 @@ Color rainbow(int band) {
         {0.30f, 0.74f, 0.98f, 1}, {0.50f, 0.52f, 0.98f, 1}, {0.80f, 0.45f, 0.95f, 1},
     }};
     return kBands[static_cast<std::size_t>(band % kPopItColourCount)];
-}
-
-// A silicone surface: lit, a soft sheen.
-Material silicone(Color colour, float sheen) {
-    Material material;
-    material.color = colour;
-    material.specular = sheen;
-    return material;
 }
 
 // The raised bubble: a soft dome standing on the axis, from the rim in to the top.
@@ -179,49 +173,44 @@ PopItLayout popItLayout(int index) {
 }
 
 void definePopItAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& registry = assets();
-    for (int i = 0; i < kPopItShapeCount; ++i) {
-        const std::string n = std::to_string(i);
-        const PopItShape shape = popItShapes()[static_cast<std::size_t>(i)];
-        registry.defineMesh("popit-board-" + n, [i] {
-            const Outline outline = boardOutline(i);
-            return extrudeMesh(outline, kBoardDepth, 40.0f);
-        });
-        registry.defineMaterial("popit-board-" + n, [shape] { return silicone(shape.board, 0.25f); });
-        registry.defineTextureSprite("popit-base-" + n, [shape] { return basePicture(outlineByName(shape.outline)); },
-                                     kBasePixels * 0.86f / kPopItBoardWidth);
-        registry.defineTexture("popit-button-" + n, [shape] {
-            return buttonPicture(outlineByName(shape.outline), shape.board);
-        });
-    }
-    for (int k = 0; k < kPopItColourCount; ++k) {
-        const std::string n = std::to_string(k);
-        registry.defineMaterial("popit-bubble-" + n, [k] { return silicone(rainbow(k), 0.55f); });
-        registry.defineMaterial("popit-dimple-" + n, [k] { return silicone(lerp(rainbow(k), Color::black(), 0.12f), 0.2f); });
-    }
-    registry.defineMesh("popit-bubble", [] { return bubbleMesh(); });
-    registry.defineMesh("popit-dimple", [] { return dimpleMesh(); });
-    registry.defineTexture("popit-highlight", [] { return highlightPicture(); });
-    registry.defineTexture("popit-flip", [] { return flipPicture(); });
-    registry.defineTextureSprite("popit-table", [] {
-        return radialGradient(256, 512, Color{1.0f, 0.96f, 0.90f, 1}, Color{0.98f, 0.82f, 0.86f, 1});
-    }, 24.0f);
-    for (int v = 0; v < kPopItSoundCount; ++v) {
-        registry.defineSound("popit-pop-" + std::to_string(v), [v] {
+    defineOnce("popit", [](Assets& registry) {
+        for (int i = 0; i < kPopItShapeCount; ++i) {
+            const std::string n = std::to_string(i);
+            const PopItShape shape = popItShapes()[static_cast<std::size_t>(i)];
+            registry.defineMesh("popit-board-" + n, [i] {
+                const Outline outline = boardOutline(i);
+                return extrudeMesh(outline, kBoardDepth, 40.0f);
+            });
+            registry.defineMaterial("popit-board-" + n,
+                                    [n, shape] { return litMaterial("popit-board-" + n, shape.board, 0.25f); });
+            registry.defineTextureSprite("popit-base-" + n, [shape] { return basePicture(outlineByName(shape.outline)); },
+                                         kBasePixels * 0.86f / kPopItBoardWidth);
+            registry.defineTexture("popit-button-" + n, [shape] {
+                return buttonPicture(outlineByName(shape.outline), shape.board);
+            });
+        }
+        for (int k = 0; k < kPopItColourCount; ++k) {
+            const std::string n = std::to_string(k);
+            registry.defineMaterial("popit-bubble-" + n,
+                                    [n, k] { return litMaterial("popit-bubble-" + n, rainbow(k), 0.55f); });
+            registry.defineMaterial("popit-dimple-" + n, [n, k] {
+                return litMaterial("popit-dimple-" + n, lerp(rainbow(k), Color::black(), 0.12f), 0.2f);
+            });
+        }
+        registry.defineMesh("popit-bubble", [] { return bubbleMesh(); });
+        registry.defineMesh("popit-dimple", [] { return dimpleMesh(); });
+        registry.defineTexture("popit-highlight", [] { return highlightPicture(); });
+        registry.defineTexture("popit-flip", [] { return flipPicture(); });
+        registry.defineTextureSprite("popit-table", [] {
+            return radialGradient(256, 512, Color{1.0f, 0.96f, 0.90f, 1}, Color{0.98f, 0.82f, 0.86f, 1});
+        }, 24.0f);
+        for (int v = 0; v < kPopItSoundCount; ++v) {
             // A soft, rubbery "pok": low, little air, a quick decay.
-            PopParams p;
-            p.pitch = 250.0f + 38.0f * static_cast<float>(v);
-            p.length = 0.12f;
-            p.brightness = 0.22f;
-            p.noise = 0.18f;
-            p.decay = 0.028f;
-            p.seed = static_cast<std::uint64_t>(11 + v);
-            return synthPop(p, "popit-pop-" + std::to_string(v));
-        });
-    }
+            defineSound(registry, "popit-pop-" + std::to_string(v),
+                        PopParams{.pitch = 250.0f + 38.0f * static_cast<float>(v), .length = 0.12f, .brightness = 0.22f,
+                                  .noise = 0.18f, .decay = 0.028f, .seed = static_cast<std::uint64_t>(11 + v)});
+        }
+    });
 }
 
 }  // namespace tb

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/sounds.h"
+#include "common/kit/sprite_child.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -56,8 +58,8 @@ void addBubble(SceneObject& bubbles, int number, Vec2 at, float radius, int band
     const std::string colour = std::to_string(band);
     bubble.add<MeshRenderer>(assets().mesh("popit-bubble"), assets().material("popit-bubble-" + colour));
     bubble.add<SphereCollider>(1.0f, Vec3{0.0f, 0.2f, 0.0f});
-    AudioSource& pop = bubble.add<AudioSource>(assets().sound("popit-pop-" + std::to_string(number % kPopItSoundCount)));
-    pop.pitch = 0.94f + 0.04f * static_cast<float>(number % 4);
+    addSound(bubble, "popit-pop-" + std::to_string(number % kPopItSoundCount),
+             {.pitch = 0.94f + 0.04f * static_cast<float>(number % 4)});
 
     SceneObject& pressed = bubble.addChild("Pressed");
     MeshRenderer& dimple =
@@ -75,10 +77,7 @@ SceneObject& addToy(SceneObject& toys, int index) {
     SceneObject& toy = holder.addChild("Pop " + n);
     toy.add<MeshRenderer>(assets().mesh("popit-board-" + n), assets().material("popit-board-" + n));
 
-    SceneObject& base = toy.addChild("Base");
-    base.transform().setLocalPosition({0.0f, -0.12f, 0.4f});
-    SpriteRenderer& rink = base.add<SpriteRenderer>(assets().sprite("popit-base-" + n));
-    rink.sortingOrder = -5;
+    SpriteRenderer& rink = addSpriteChild(toy, "Base", "popit-base-" + n, {0.0f, -0.12f, 0.4f}, -5);
 
     SceneObject& bubbles = toy.addChild("Bubbles");
     const PopItLayout layout = popItLayout(index);
@@ -146,9 +145,7 @@ Template popItTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         definePopItAssets();
         Camera::addOrthographicMain(root, Color{0.99f, 0.90f, 0.90f, 1});
-        SceneObject& table = root.addChild("Table");
-        table.transform().setLocalPosition({0.0f, 0.0f, 5.0f});
-        table.add<SpriteRenderer>(assets().sprite("popit-table")).sortingOrder = -20;
+        addSpriteChild(root, "Table", "popit-table", {0.0f, 0.0f, 5.0f}, -20);
 
         PopSelector& selector = root.add<PopSelector>();
         SceneObject& toys = root.addChild("Toys");

@@ -1,13 +1,14 @@
 #include "games/creative/slime/screen_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
+#include "common/host/game_host.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "games/creative/slime/slime_manager.h"
-#include "platform/analytics_log.h"
 
 namespace tb {
 namespace {
@@ -17,6 +18,7 @@ std::string nameOf(const std::shared_ptr<Texture>& texture) { return texture ? t
 // The smallest grid whose texture coordinates are defined (they divide by
 // the columns and rows minus one).
 constexpr int kMinimumGridSide = 2;
+constexpr int kMaximumGridSide = 512;  // points along a side; the app uses 128
 
 }  // namespace
 
@@ -65,7 +67,7 @@ void ScreenManager::start() {
     mesh_->dynamic = true;
     if (MeshRenderer* r = renderer_.get()) r->mesh = mesh_;
     InitializeScreen();
-    if (AnalyticsSink* analytics = scene().services().analytics) analytics->logEvent("slime1");
+    logGameEvent(scene(), "slime1");
 }
 
 void ScreenManager::update() {
@@ -87,10 +89,14 @@ Vec3 ScreenManager::restPosition(int column, int row) const {
 void ScreenManager::InitializeScreen() {
     wideLineHorSpace = std::max(wideLineHorSpace, 1);
     wideLineVerSpace = std::max(wideLineVerSpace, 1);
-    screenHeight = std::max(screenHeight, kMinimumGridSide);
+    // The grid's sides size its allocation and every frame's loops: a value
+    // set from outside is held to what a screen can show.
+    screenHeight = std::clamp(screenHeight, kMinimumGridSide, kMaximumGridSide);
     const Screen& display = scene().screen();
-    if (display.height > 0) screenWidth = screenHeight * display.width / display.height;
-    screenWidth = std::max(screenWidth, kMinimumGridSide);
+    if (display.height > 0)
+        screenWidth = static_cast<int>(std::clamp<std::int64_t>(
+            std::int64_t{screenHeight} * display.width / display.height, kMinimumGridSide, kMaximumGridSide));
+    screenWidth = std::clamp(screenWidth, kMinimumGridSide, kMaximumGridSide);
 
     columns_ = screenWidth;
     rows_ = screenHeight;

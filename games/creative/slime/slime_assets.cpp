@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -228,48 +230,33 @@ std::string slimeKindTexture(int kind) { return "slime-kind-" + std::to_string(k
 std::string slimeKindSwatch(int kind) { return "slime-swatch-" + std::to_string(kind); }
 
 void defineSlimeAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (int kind = 0; kind < kSlimeKindCount; ++kind) {
-        a.defineTexture(slimeKindTexture(kind), [kind] {
-            Texture t = kindPicture(looks()[static_cast<std::size_t>(kind)]);
-            t.name = slimeKindTexture(kind);
+    defineOnce("slime", [](Assets& a) {
+        for (int kind = 0; kind < kSlimeKindCount; ++kind) {
+            a.defineTexture(slimeKindTexture(kind), [kind] {
+                Texture t = kindPicture(looks()[static_cast<std::size_t>(kind)]);
+                t.name = slimeKindTexture(kind);
+                return t;
+            });
+            a.defineSprite(slimeKindSwatch(kind), [kind] {
+                auto texture = std::make_shared<Texture>(swatchPicture(*assets().texture(slimeKindTexture(kind))));
+                texture->name = slimeKindSwatch(kind);
+                return *Sprite::fromTexture(texture, 160.0f);
+            });
+        }
+        a.defineTextureSprite("slime-tray", [] {
+            Texture t = trayPicture();
+            t.name = "slime-tray";
             return t;
+        }, 20.0f);
+        a.defineMaterial("slime-sheet", [] {
+            Material m = litMaterial("slime-sheet", Color::white(), 0.9f);
+            m.blend = BlendMode::Transparent;
+            m.cull = CullMode::None;  // a fold shows its back
+            return m;
         });
-        a.defineSprite(slimeKindSwatch(kind), [kind] {
-            auto texture = std::make_shared<Texture>(swatchPicture(*assets().texture(slimeKindTexture(kind))));
-            texture->name = slimeKindSwatch(kind);
-            return *Sprite::fromTexture(texture, 160.0f);
-        });
-    }
-    a.defineTextureSprite("slime-tray", [] {
-        Texture t = trayPicture();
-        t.name = "slime-tray";
-        return t;
-    }, 20.0f);
-    a.defineMaterial("slime-sheet", [] {
-        Material m;
-        m.name = "slime-sheet";
-        m.shading = Shading::Lit;
-        m.blend = BlendMode::Transparent;
-        m.cull = CullMode::None;  // a fold shows its back
-        m.specular = 0.9f;
-        m.vertexColors = true;
-        return m;
-    });
-    a.defineSound("slime-squelch", [] {
-        SquelchParams squelch;
-        squelch.pitch = 430.0f;
-        squelch.length = 1.1f;
-        squelch.brightness = 0.35f;
-        squelch.noise = 0.6f;
-        squelch.wobble = 4.5f;
-        squelch.bubbles = 11.0f;
-        squelch.peak = 0.6f;
-        squelch.seed = 5;
-        return synthSquelch(squelch, "slime-squelch");
+        defineSound(a, "slime-squelch",
+                    SquelchParams{.pitch = 430.0f, .length = 1.1f, .brightness = 0.35f, .noise = 0.6f, .wobble = 4.5f,
+                                  .bubbles = 11.0f, .peak = 0.6f, .seed = 5});
     });
 }
 

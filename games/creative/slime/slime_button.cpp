@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/host/game_host.h"
 #include "engine/core/scene.h"
-#include "platform/analytics_log.h"
 
 namespace tb {
 
@@ -22,7 +22,7 @@ void slimeButton::ButtonFunction() {
             sheet->ChangeTexture(sheet->minetextures[static_cast<std::size_t>(number)]);
         sheet->Reset(color);
     }
-    if (AnalyticsSink* analytics = scene().services().analytics) analytics->logEvent("slime" + std::to_string(number + 1));
+    logGameEvent(scene(), "slime" + std::to_string(number + 1));
 }
 
 }  // namespace tb

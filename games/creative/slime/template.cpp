@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/kit/sounds.h"
+#include "common/kit/sprite_child.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -58,9 +60,7 @@ void addLight(SceneObject& root) {
 }
 
 void addTray(SceneObject& root) {
-    SceneObject& object = root.addChild("Tray");
-    object.transform().setLocalPosition({0.0f, 0.0f, 4.0f});
-    object.add<SpriteRenderer>(assets().sprite("slime-tray")).sortingOrder = -100;
+    addSpriteChild(root, "Tray", "slime-tray", {0.0f, 0.0f, 4.0f}, -100);
 }
 
 ScreenManager& addSheet(SceneObject& root) {
@@ -133,9 +133,7 @@ Template slimeTemplate(std::string name) {
         // and the controller's start finds it ready.
         ScreenManager& sheet = addSheet(root);
 
-        SceneObject& soundObject = root.addChild("slimeSource");
-        AudioSource& squelch = soundObject.add<AudioSource>(assets().sound("slime-squelch"));
-        squelch.setVolume(0.8f);
+        AudioSource& squelch = addSoundChild(root, "slimeSource", "slime-squelch", {.volume = 0.8f});
 
         SceneObject& controllerObject = root.addChild("SlimeManager");
         SlimeManager& controller = controllerObject.add<SlimeManager>();

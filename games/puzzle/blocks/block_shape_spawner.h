@@ -8,7 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_codec.h"
-#include "games/puzzle/blocks/shape_bag.h"
+#include "games/puzzle/blocks/rules/shape_bag.h"
 #include "games/puzzle/blocks/shape_block_list.h"
 
 namespace tb {

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/kit/define_once.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -185,16 +186,12 @@ Texture fingerPicture() {
     return picture;
 }
 
-AudioClipPtr lineSound(int lines) {
-    ChimeParams chime;
+// A line cleared: a chime that rises, rings longer and brighter with each line at once.
+ChimeParams lineChime(int lines) {
     const float pitches[] = {659.3f, 784.0f, 987.8f, 1318.5f};
-    chime.pitch = pitches[lines - 1];
-    chime.length = 0.9f + 0.15f * static_cast<float>(lines);
-    chime.brightness = 0.45f + 0.1f * static_cast<float>(lines);
-    chime.decay = 0.30f + 0.05f * static_cast<float>(lines);
-    chime.peak = 0.6f;
-    chime.seed = static_cast<std::uint64_t>(20 + lines);
-    return synthChime(chime, "blocks-line-" + std::to_string(lines));
+    const float n = static_cast<float>(lines);
+    return {.pitch = pitches[lines - 1], .length = 0.9f + 0.15f * n, .brightness = 0.45f + 0.1f * n,
+            .decay = 0.30f + 0.05f * n, .peak = 0.6f, .seed = static_cast<std::uint64_t>(20 + lines)};
 }
 
 }  // namespace
@@ -210,51 +207,27 @@ std::shared_ptr<Sprite> blockPicture(int colour) {
 }
 
 void defineBlockPuzzleAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    for (int k = 1; k <= kBlockColourCount; ++k)
-        a.defineTexture("blocks-tile-" + std::to_string(k), [k] { return tilePicture(blockColour(k)); });
-    a.defineTexture("blocks-cell", [] { return cellPicture(); });
-    a.defineTexture("blocks-board", [] { return boardPicture(); });
-    a.defineSprite("blocks-board", [] { return nineSliced("blocks-board", 44.0f); });
-    a.defineTexture("blocks-background", [] { return backgroundPicture(); });
-    a.defineTexture("blocks-tray", [] { return trayPicture(); });
-    a.defineSprite("blocks-tray", [] { return nineSliced("blocks-tray", 48.0f); });
-    a.defineTexture("blocks-crown", [] { return crownPicture(); });
-    a.defineTexture("blocks-restart", [] { return restartPicture(); });
-    a.defineTexture("blocks-finger", [] { return fingerPicture(); });
-    a.defineTexture("blocks-shard", [] { return roundedRectPicture(32, 32, 7.0f, Color::white()); });
+    defineOnce("blocks", [](Assets& a) {
+        for (int k = 1; k <= kBlockColourCount; ++k)
+            a.defineTexture("blocks-tile-" + std::to_string(k), [k] { return tilePicture(blockColour(k)); });
+        a.defineTexture("blocks-cell", [] { return cellPicture(); });
+        a.defineTexture("blocks-board", [] { return boardPicture(); });
+        a.defineSprite("blocks-board", [] { return nineSliced("blocks-board", 44.0f); });
+        a.defineTexture("blocks-background", [] { return backgroundPicture(); });
+        a.defineTexture("blocks-tray", [] { return trayPicture(); });
+        a.defineSprite("blocks-tray", [] { return nineSliced("blocks-tray", 48.0f); });
+        a.defineTexture("blocks-crown", [] { return crownPicture(); });
+        a.defineTexture("blocks-restart", [] { return restartPicture(); });
+        a.defineTexture("blocks-finger", [] { return fingerPicture(); });
+        a.defineTexture("blocks-shard", [] { return roundedRectPicture(32, 32, 7.0f, Color::white()); });
 
-    a.defineSound("blocks-select", [] {
-        TickParams tick;
-        tick.pitch = 1500.0f;
-        tick.brightness = 0.4f;
-        tick.peak = 0.45f;
-        return synthTick(tick, "blocks-select");
+        defineSound(a, "blocks-select", TickParams{.pitch = 1500.0f, .brightness = 0.4f, .peak = 0.45f});
+        defineSound(a, "blocks-place",
+                    PopParams{.pitch = 240.0f, .length = 0.14f, .brightness = 0.35f, .noise = 0.25f, .decay = 0.03f,
+                              .peak = 0.8f, .seed = 5});
+        defineSound(a, "blocks-miss", WhooshParams{.pitch = 520.0f, .length = 0.32f, .peakAt = 0.3f, .peak = 0.45f});
+        for (int lines = 1; lines <= 4; ++lines) defineSound(a, "blocks-line-" + std::to_string(lines), lineChime(lines));
     });
-    a.defineSound("blocks-place", [] {
-        PopParams pop;
-        pop.pitch = 240.0f;
-        pop.length = 0.14f;
-        pop.brightness = 0.35f;
-        pop.noise = 0.25f;
-        pop.decay = 0.03f;
-        pop.peak = 0.8f;
-        pop.seed = 5;
-        return synthPop(pop, "blocks-place");
-    });
-    a.defineSound("blocks-miss", [] {
-        WhooshParams whoosh;
-        whoosh.pitch = 520.0f;
-        whoosh.length = 0.32f;
-        whoosh.peakAt = 0.3f;
-        whoosh.peak = 0.45f;
-        return synthWhoosh(whoosh, "blocks-miss");
-    });
-    for (int lines = 1; lines <= 4; ++lines)
-        a.defineSound("blocks-line-" + std::to_string(lines), [lines] { return lineSound(lines); });
 }
 
 }  // namespace tb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/host/game_host.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/tween.h"
 #include "engine/core/camera_view.h"
@@ -14,7 +15,6 @@
 #include "games/puzzle/blocks/game_controller.h"
 #include "games/puzzle/blocks/game_play_ui.h"
 #include "games/puzzle/blocks/in_game_help.h"
-#include "platform/analytics_log.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -93,7 +93,7 @@ void GamePlay::CheckForHelp() {
 
 void GamePlay::restartbtn() {
     if (GameController* controller = GameController::Instance.get()) controller->restartbtn();
-    if (AnalyticsSink* analytics = scene().services().analytics) analytics->logEvent("gblockpuzzle_btn_restart");
+    logGameEvent(scene(), "gblockpuzzle_btn_restart");
 }
 
 // ---- fitting --------------------------------------------------------------

@@ -21,7 +21,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "games/puzzle/blocks/block.h"
-#include "games/puzzle/blocks/block_board.h"
+#include "games/puzzle/blocks/rules/block_board.h"
 #include "games/puzzle/blocks/shape_info.h"
 
 namespace tb {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/kit/popup_card.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -105,23 +107,23 @@ void addContainers(SceneObject& panel, BlockShapeSpawner& spawner) {
 }
 
 void addAlert(SceneObject& panel, GamePlayUI& ui) {
-    SceneObject& alert = ui::fill(panel, "AlertWindow");
-    alert.add<Image>().color = {0.02f, 0.02f, 0.08f, 0.6f};  // also keeps fingers off the board
-    SceneObject& card = alert.addChild("Card");
-    ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, kBoardY}, {800.0f, 420.0f});
-    ui::roundedImage(card, {0.98f, 0.97f, 1.0f, 1.0f}).raycastTarget = false;
+    // The dim layer also keeps fingers off the board.
+    auto [alert, card] = addPopupCard(panel, "AlertWindow",
+                                      {.size = {800.0f, 420.0f},
+                                       .position = {0.0f, kBoardY},
+                                       .dim = {0.02f, 0.02f, 0.08f, 0.6f},
+                                       .card = {0.98f, 0.97f, 1.0f, 1.0f}});
     Text& title = ui::label(card, "Title", "No more moves!", 72, {0.30f, 0.18f, 0.62f, 1.0f}, TextAnchor::MiddleCenter,
                             true);
     ui::place(title.object(), {0, 0.5f}, {1, 0.5f}, {0.0f, 60.0f}, {-60.0f, 120.0f});
     Text& subtitle = ui::label(card, "Subtitle", "A new game starts now", 46, {0.45f, 0.43f, 0.62f, 1.0f});
     ui::place(subtitle.object(), {0, 0.5f}, {1, 0.5f}, {0.0f, -70.0f}, {-60.0f, 80.0f});
     ui.alertWindow = alert;
-    alert.setActive(false);
 }
 
 void addSounds(SceneObject& panel, GamePlay& play) {
     Assets& a = assets();
-    play.asource = panel.add<AudioSource>();
+    play.asource = addSound(panel, "");  // plays the clips below one-shot
     play.blockSelectSound = a.sound("blocks-select");
     play.blockPlaceSound = a.sound("blocks-place");
     play.blockNotPlacedSound = a.sound("blocks-miss");

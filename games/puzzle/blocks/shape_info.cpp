@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
-#include "games/puzzle/blocks/extentions.h"
+#include "games/puzzle/blocks/rules/extentions.h"
 
 namespace tb {
 namespace {

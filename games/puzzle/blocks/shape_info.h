@@ -11,7 +11,7 @@
 #include "engine/core/handle_codec.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
-#include "games/puzzle/blocks/block_board.h"
+#include "games/puzzle/blocks/rules/block_board.h"
 
 namespace tb {
 

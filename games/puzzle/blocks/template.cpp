@@ -1,5 +1,6 @@
 #include "games/puzzle/blocks/template.h"
 
+#include "common/kit/popup_card.h"
 #include "engine/anim/tween.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
@@ -24,14 +25,12 @@ constexpr float kCameraSize = 5.0f;
 // fingertip that keeps sliding from the shapes up onto the board. Nothing
 // on it takes a touch, so the first press reaches the shape below.
 SceneObject& addHelp(SceneObject& canvas) {
-    SceneObject& help = ui::fill(canvas, "ClassicHelpPanel");
-    Image& dim = help.add<Image>();
-    dim.color = {0.02f, 0.02f, 0.10f, 0.35f};
-    dim.raycastTarget = false;
-
-    SceneObject& card = help.addChild("Card");
-    ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 330.0f}, {900.0f, 170.0f});
-    ui::roundedImage(card, {0.98f, 0.97f, 1.0f, 0.96f}).raycastTarget = false;
+    auto [help, card] = addPopupCard(canvas, "ClassicHelpPanel",
+                                     {.size = {900.0f, 170.0f},
+                                      .position = {0.0f, 330.0f},
+                                      .dim = {0.02f, 0.02f, 0.10f, 0.35f},
+                                      .card = {0.98f, 0.97f, 1.0f, 0.96f},
+                                      .blocksTouches = false});
     Text& hint = ui::label(card, "Hint", "Drag a block onto the board.\nFill a row or a column to break it!", 44,
                            {0.30f, 0.18f, 0.62f, 1.0f}, TextAnchor::MiddleCenter, true);
     ui::place(hint.object(), {0, 0}, {1, 1}, {}, {-40.0f, -20.0f});
@@ -40,7 +39,6 @@ SceneObject& addHelp(SceneObject& canvas) {
     ui::place(finger, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -660.0f}, {150.0f, 150.0f});
     ui::assetImage(finger, "blocks-finger").raycastTarget = false;
     tweenMoveLocal(finger.transform(), {0.0f, 60.0f, 0.0f}, 1.4f).delay(0.3f).ease(Ease::InOutQuad).loops(-1);
-    help.setActive(false);
     return help;
 }
 

@@ -12,7 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/puzzle/klondike/card_end_drag_target.h"
-#include "games/puzzle/klondike/card_kinds.h"
+#include "games/puzzle/klondike/rules/card_kinds.h"
 
 namespace tb {
 

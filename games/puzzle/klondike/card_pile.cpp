@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics2d/colliders2d.h"
 #include "games/puzzle/klondike/game_manager_solitaire.h"
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb {
 

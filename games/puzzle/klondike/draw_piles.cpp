@@ -6,7 +6,7 @@
 #include "games/puzzle/klondike/closed_draw_pile.h"
 #include "games/puzzle/klondike/game_manager_solitaire.h"
 #include "games/puzzle/klondike/open_draw_pile.h"
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb {
 

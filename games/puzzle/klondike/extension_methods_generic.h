@@ -9,7 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/math/vec.h"
 #include "engine/physics2d/collider2d.h"
-#include "games/puzzle/klondike/list_methods.h"
+#include "games/puzzle/klondike/rules/list_methods.h"
 
 namespace tb {
 

@@ -78,7 +78,7 @@ void GameManagerSolitaire::deal() {
     if (closedDrawPile) closedDrawPile->tablePile_ = PatienceTable::kStock;
     if (openDrawPile) openDrawPile->tablePile_ = PatienceTable::kWaste;
 
-    table_.deal(testMode, [](int a, int b) { return random().range(a, b); });
+    table_.deal(testMode, random());
     // The test layout places its cards one by one, which closes the drop
     // areas of the piles it fills; the real deal leaves them as they are.
     layOutTable(testMode);

@@ -15,7 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/puzzle/klondike/card.h"
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb {
 

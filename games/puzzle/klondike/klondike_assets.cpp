@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/kit/define_once.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/font.h"
 #include "engine/assets/outlines.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
-#include "engine/render/material.h"
 
 namespace tb {
 namespace {
@@ -243,15 +243,6 @@ Texture slotPicture(int kind) {
     return slot;
 }
 
-Material confettiMaterial() {
-    Material m;
-    m.name = "klondike-confetti";
-    m.shading = Shading::Unlit;
-    m.blend = BlendMode::Transparent;
-    m.texture = assets().texture("klondike-confetti");
-    return m;
-}
-
 }  // namespace
 
 std::string klondikeCardSprite(CardType type, int value) {
@@ -259,53 +250,26 @@ std::string klondikeCardSprite(CardType type, int value) {
 }
 
 void defineKlondikeAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineTexture("klondike-cards", [] { return cardAtlas(); });
-    for (int row = 0; row < kAtlasRows; ++row) {
-        for (int value = 1; value <= 13; ++value) {
-            const std::string name = klondikeCardSprite(kSuits[static_cast<std::size_t>(row)], value);
-            a.defineSprite(name, [name, value, row] { return atlasSprite(name, value - 1, row); });
+    defineOnce("klondike", [](Assets& a) {
+        a.defineTexture("klondike-cards", [] { return cardAtlas(); });
+        for (int row = 0; row < kAtlasRows; ++row) {
+            for (int value = 1; value <= 13; ++value) {
+                const std::string name = klondikeCardSprite(kSuits[static_cast<std::size_t>(row)], value);
+                a.defineSprite(name, [name, value, row] { return atlasSprite(name, value - 1, row); });
+            }
         }
-    }
-    a.defineSprite("klondike-card-back", [] { return atlasSprite("klondike-card-back", 13, 0); });
-    a.defineTextureSprite("klondike-felt", [] { return feltPicture(); }, kFeltPixelsPerUnit);
-    const std::array<const char*, 3> slots{"klondike-slot-tableau", "klondike-slot-foundation", "klondike-slot-stock"};
-    for (int kind = 0; kind < 3; ++kind) {
-        const std::string name = slots[static_cast<std::size_t>(kind)];
-        a.defineTextureSprite(name, [kind] { return slotPicture(kind); }, kCardPixelsPerUnit);
-    }
-    a.defineTexture("klondike-confetti", [] { return roundedRectPicture(32, 20, 4.0f, Color::white()); });
-    a.defineMaterial("klondike-confetti", [] { return confettiMaterial(); });
-    a.defineSound("klondike-click", [] {
-        TickParams tick;
-        tick.pitch = 2300.0f;
-        tick.length = 0.04f;
-        tick.peak = 0.35f;
-        tick.seed = 18;
-        return synthTick(tick, "klondike-click");
-    });
-    a.defineSound("klondike-place", [] {
-        ClickParams snap;
-        snap.pitch = 900.0f;
-        snap.length = 0.08f;
-        snap.brightness = 0.3f;
-        snap.noise = 0.8f;
-        snap.decay = 0.012f;
-        snap.release = 0.0f;
-        snap.peak = 0.6f;
-        snap.seed = 18;
-        return synthClick(snap, "klondike-place");
-    });
-    a.defineSound("klondike-win", [] {
-        ChimeParams chime;
-        chime.pitch = 1046.5f;
-        chime.length = 1.6f;
-        chime.peak = 0.55f;
-        chime.seed = 18;
-        return synthChime(chime, "klondike-win");
+        a.defineSprite("klondike-card-back", [] { return atlasSprite("klondike-card-back", 13, 0); });
+        a.defineTextureSprite("klondike-felt", [] { return feltPicture(); }, kFeltPixelsPerUnit);
+        const std::array<const char*, 3> slots{"klondike-slot-tableau", "klondike-slot-foundation", "klondike-slot-stock"};
+        for (int kind = 0; kind < 3; ++kind) {
+            const std::string name = slots[static_cast<std::size_t>(kind)];
+            a.defineTextureSprite(name, [kind] { return slotPicture(kind); }, kCardPixelsPerUnit);
+        }
+        defineSound(a, "klondike-click", TickParams{.pitch = 2300.0f, .length = 0.04f, .peak = 0.35f, .seed = 18});
+        defineSound(a, "klondike-place",
+                    ClickParams{.pitch = 900.0f, .length = 0.08f, .brightness = 0.3f, .noise = 0.8f, .decay = 0.012f,
+                                .release = 0.0f, .peak = 0.6f, .seed = 18});
+        defineSound(a, "klondike-win", ChimeParams{.pitch = 1046.5f, .length = 1.6f, .peak = 0.55f, .seed = 18});
     });
 }
 

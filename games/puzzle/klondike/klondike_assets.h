@@ -2,18 +2,16 @@
 // The patience game's pictures and sounds, drawn and synthesised in code and
 // registered in the asset registry under names starting with "klondike-":
 //   texture   klondike-cards (every face and the back in one atlas), klondike-felt,
-//             klondike-slot-tableau, klondike-slot-foundation, klondike-slot-stock,
-//             klondike-confetti
+//             klondike-slot-tableau, klondike-slot-foundation, klondike-slot-stock
 //   sprites   klondike-card-<suit>-<value> (suit spades, hearts, diamonds or
 //             clubs; value 1 to 13), klondike-card-back, klondike-felt (the
 //             table, 8 x 20 units), the three slots (card sized)
-//   materials klondike-confetti
 //   sounds    klondike-click, klondike-place, klondike-win
 #include <string>
 
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
-#include "games/puzzle/klondike/card_kinds.h"
+#include "games/puzzle/klondike/rules/card_kinds.h"
 
 namespace tb {
 

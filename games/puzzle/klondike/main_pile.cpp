@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "games/puzzle/klondike/game_manager_solitaire.h"
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb {
 

@@ -1,7 +1,5 @@
 #include "games/puzzle/klondike/mouse_drag_manager.h"
 
-#include <cstdio>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/handle_codec.h"
 #include "engine/core/scene.h"
@@ -10,6 +8,7 @@
 #include "games/puzzle/klondike/card_pile.h"
 #include "games/puzzle/klondike/extension_methods_generic.h"
 #include "games/puzzle/klondike/game_manager_solitaire.h"
+#include "platform/log.h"
 
 namespace tb {
 
@@ -44,12 +43,12 @@ void MouseDragManager::update() {
             if (AudioSource* sound = table->click.get()) sound->play();
         pickUpCardAt(pointer);
     } else if (input().getMouseButton(0) && dragged && sqrLength(pointer - positionLastFrame) >= 1e-10f) {
-        if (debugMode) std::printf("Drag is continuing on %s\n", dragged->object().name().c_str());
+        if (debugMode) logInfo("Drag is continuing on " + dragged->object().name());
         const Vec2 change = pointer - positionLastFrame;
         Transform& t = dragged->transform();
         t.setPosition(t.position() + Vec3{change.x, change.y, 0.0f});
     } else if (input().getMouseButtonUp(0) && dragged) {
-        if (debugMode) std::printf("Drag is ending on %s\n", dragged->object().name().c_str());
+        if (debugMode) logInfo("Drag is ending on " + dragged->object().name());
         drop(*dragged);
         currentlyDraggedCard = nullptr;
     }

@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/sprite_child.h"
+#include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -24,7 +28,7 @@
 #include "games/puzzle/klondike/main_pile.h"
 #include "games/puzzle/klondike/mouse_drag_manager.h"
 #include "games/puzzle/klondike/open_draw_pile.h"
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb {
 namespace {
@@ -51,24 +55,14 @@ std::string suitName(CardType type) {
 
 
 SpriteRenderer& addFelt(SceneObject& root) {
-    SceneObject& object = root.addChild("Table");
-    object.transform().setLocalPosition({0.0f, 0.0f, 1.0f});
-    SpriteRenderer& felt = object.add<SpriteRenderer>(assets().sprite("klondike-felt"));
-    felt.sortingOrder = -100;
-    return felt;
-}
-
-AudioSource& addSound(SceneObject& parent, const std::string& name, const std::string& clip) {
-    return parent.addChild(name).add<AudioSource>(assets().sound(clip));
+    return addSpriteChild(root, "Table", "klondike-felt", {0.0f, 0.0f, 1.0f}, -100);
 }
 
 // A pile's object at its place, with the picture of its empty spot.
 SceneObject& addPileObject(SceneObject& root, const std::string& name, Vec2 at, const std::string& slot) {
     SceneObject& pile = root.addChild(name);
     pile.transform().setLocalPosition({at.x, at.y, 0.0f});
-    SceneObject& spot = pile.addChild("Slot");
-    spot.transform().setLocalPosition({0.0f, 0.0f, 0.5f});
-    spot.add<SpriteRenderer>(assets().sprite(slot)).sortingOrder = kSlotOrder;
+    addSpriteChild(pile, "Slot", slot, {0.0f, 0.0f, 0.5f}, kSlotOrder);
     return pile;
 }
 
@@ -79,24 +73,8 @@ Pile& addDropPile(SceneObject& root, const std::string& name, Vec2 at, const std
     return object.add<Pile>();
 }
 
-ParticleSystem& addConfetti(SceneObject& parent, const std::string& name, Color a, Color b) {
-    SceneObject& object = parent.addChild(name);
-    object.transform().setLocalPosition({0.0f, 8.5f, 0.0f});
-    object.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});  // the cone opens downwards
-    ParticleSystem& confetti = object.add<ParticleSystem>();
-    confetti.shape = ParticleShape::Cone;
-    confetti.radius = 4.2f;
-    confetti.angle = 20.0f;
-    confetti.startSpeed = {1.5f, 3.5f};
-    confetti.startLifetime = {4.0f, 6.0f};
-    confetti.startSize = {0.14f, 0.26f};
-    confetti.startRotation = {0.0f, 360.0f};
-    confetti.startColor = {a, b};
-    confetti.gravityModifier = 0.08f;
-    confetti.rateOverTime = 18.0f;
-    confetti.sharedMaterial = assets().material("klondike-confetti");
-    confetti.sortingOrder = kCelebrationOrder;
-    return confetti;
+void addConfetti(SceneObject& parent, const std::string& name, Color a, Color b) {
+    addConfettiRain(parent, name, {.a = a, .b = b, .at = {0.0f, 8.5f, 0.0f}, .width = 4.2f, .sortingOrder = kCelebrationOrder});
 }
 
 // The celebration: confetti over the table, a burst of sparks and the win
@@ -107,12 +85,8 @@ SceneObject& addCelebration(SceneObject& root) {
     addConfetti(celebration, "Confetti Blue", Color{0.30f, 0.62f, 1.0f, 1.0f}, Color{0.45f, 0.95f, 0.55f, 1.0f});
     addConfetti(celebration, "Confetti Pink", Color{1.0f, 0.55f, 0.85f, 1.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f});
 
-    SceneObject& sparks = celebration.addChild("Sparks");
-    sparks.transform().setLocalPosition({0.0f, 1.0f, 0.0f});
-    ParticleSystem& burst = sparks.add<ParticleSystem>();
-    burst.looping = false;
-    burst.duration = 1.0f;
-    burst.rateOverTime = 0.0f;
+    ParticleSystem& burst = addParticleBurst(celebration, "Sparks", kConfettiMaterial, 90, kCelebrationOrder, 1.0f);
+    burst.object().transform().setLocalPosition({0.0f, 1.0f, 0.0f});
     burst.bursts = {{0.0f, 90}, {0.35f, 60}};
     burst.shape = ParticleShape::Circle;
     burst.radius = 0.3f;
@@ -123,26 +97,13 @@ SceneObject& addCelebration(SceneObject& root) {
     burst.gravityModifier = 0.5f;
     burst.sizeOverLifetime = Curve::linear(1.0f, 0.2f);
     burst.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
-    burst.sharedMaterial = assets().material("klondike-confetti");
-    burst.sortingOrder = kCelebrationOrder;
 
-    AudioSource& chime = addSound(celebration, "win", "klondike-win");
-    chime.playOnAwake = true;
+    addSoundChild(celebration, "win", "klondike-win", {.playOnAwake = true});
 
     SceneObject& canvasObject = celebration.addChild("WinCanvas");
     canvasObject.setLayer(layers::kUI);
     canvasObject.add<Canvas>().sortingOrder = 10;
-    SceneObject& panel = canvasObject.addChild("WinPanel");
-    ui::place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 80.0f}, {820.0f, 460.0f});
-    ui::roundedImage(panel, Color{0.99f, 0.97f, 0.90f, 0.97f}).raycastTarget = false;
-    SceneObject& band = panel.addChild("Band");
-    ui::place(band, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -36.0f}, {-40.0f, 32.0f});
-    ui::roundedImage(band, Color{0.93f, 0.74f, 0.30f, 1.0f}).raycastTarget = false;
-    Text& title = ui::label(panel, "Title", "You won!", 120, Color{0.05f, 0.36f, 0.18f, 1.0f},
-                            TextAnchor::MiddleCenter, true);
-    ui::place(title.object(), {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 50.0f}, {0.0f, 170.0f});
-    Text& line = ui::label(panel, "Message", "Every card is home.", 54, Color{0.25f, 0.25f, 0.28f, 1.0f});
-    ui::place(line.object(), {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, -90.0f}, {0.0f, 90.0f});
+    addWinPanel(canvasObject, "WinPanel", {.title = "You won!", .message = "Every card is home."});
 
     celebration.setActive(false);
     return celebration;
@@ -177,8 +138,8 @@ Template klondikeTemplate(std::string name) {
         manager.cardBack = assets().sprite("klondike-card-back");
         manager.ScreenAdjuster = felt;
         manager.mycam = camera;
-        manager.click = addSound(managerObject, "click", "klondike-click");
-        manager.place = addSound(managerObject, "place", "klondike-place");
+        manager.click = addSoundChild(managerObject, "click", "klondike-click");
+        manager.place = addSoundChild(managerObject, "place", "klondike-place");
 
         MouseDragManager& drag = root.addChild("MouseDragManager").add<MouseDragManager>();
         drag.cardLayerMask = 1u << kCardLayer;

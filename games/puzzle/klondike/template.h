@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/template.h"
-#include "games/puzzle/klondike/card_kinds.h"
+#include "games/puzzle/klondike/rules/card_kinds.h"
 
 namespace tb {
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/outlines.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -26,14 +28,6 @@ constexpr std::array kStickers{
     StickerLook{RubikColor::Green, "green", {0.05f, 0.70f, 0.36f, 1.0f}},
     StickerLook{RubikColor::Blue, "blue", {0.08f, 0.38f, 0.86f, 1.0f}},
 };
-
-Material plastic(std::string name, Color color, float specular) {
-    Material m;
-    m.name = std::move(name);
-    m.color = color;
-    m.specular = specular;
-    return m;
-}
 
 Mesh stickerMesh() {
     Outline outline = squareOutline(0.2f);
@@ -72,42 +66,25 @@ std::string rubikStickerMaterial(RubikColor color) {
 }
 
 void defineRubikAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("rubik-piece", [] {
-        Mesh mesh = cubeMesh({0.96f, 0.96f, 0.96f}, 0.1f, 3);
-        mesh.name = "rubik-piece";
-        return mesh;
-    });
-    a.defineMesh("rubik-sticker", stickerMesh);
-    a.defineMaterial("rubik-body", [] { return plastic("rubik-body", {0.06f, 0.06f, 0.07f, 1.0f}, 0.25f); });
-    a.defineMaterial("rubik-mask", [] { return plastic("rubik-mask", {0.22f, 0.22f, 0.25f, 1.0f}, 0.1f); });
-    for (const StickerLook& s : kStickers) {
-        const std::string name = rubikStickerMaterial(s.color);
-        const Color tint = s.tint;
-        a.defineMaterial(name, [name, tint] { return plastic(name, tint, 0.45f); });
-    }
-    a.defineTexture("rubik-backdrop", backdropPicture);
-    a.defineMaterial("rubik-backdrop", [] {
-        Material m;
-        m.name = "rubik-backdrop";
-        m.shading = Shading::Unlit;
-        m.texture = assets().texture("rubik-backdrop");
-        return m;
-    });
-    a.defineSound("rubik-turn", [] {
-        ClickParams clack;
-        clack.pitch = 1500.0f;
-        clack.length = 0.14f;
-        clack.brightness = 0.45f;
-        clack.noise = 0.55f;
-        clack.decay = 0.012f;
-        clack.release = 0.06f;
-        clack.peak = 0.6f;
-        clack.seed = 7;
-        return synthClick(clack, "rubik-turn");
+    defineOnce("rubik", [](Assets& a) {
+        a.defineMesh("rubik-piece", [] {
+            Mesh mesh = cubeMesh({0.96f, 0.96f, 0.96f}, 0.1f, 3);
+            mesh.name = "rubik-piece";
+            return mesh;
+        });
+        a.defineMesh("rubik-sticker", stickerMesh);
+        a.defineMaterial("rubik-body", [] { return litMaterial("rubik-body", {0.06f, 0.06f, 0.07f, 1.0f}, 0.25f); });
+        a.defineMaterial("rubik-mask", [] { return litMaterial("rubik-mask", {0.22f, 0.22f, 0.25f, 1.0f}, 0.1f); });
+        for (const StickerLook& s : kStickers) {
+            const std::string name = rubikStickerMaterial(s.color);
+            const Color tint = s.tint;
+            a.defineMaterial(name, [name, tint] { return litMaterial(name, tint, 0.45f); });
+        }
+        a.defineTexture("rubik-backdrop", backdropPicture);
+        defineUnlitMaterial(a, "rubik-backdrop", "rubik-backdrop", BlendMode::Opaque);
+        defineSound(a, "rubik-turn",
+                    ClickParams{.pitch = 1500.0f, .length = 0.14f, .brightness = 0.45f, .noise = 0.55f, .decay = 0.012f,
+                                .release = 0.06f, .peak = 0.6f, .seed = 7});
     });
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/math/color.h"
-#include "games/puzzle/rubik/rubik_axes.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
 
 namespace tb {
 

@@ -223,9 +223,7 @@ void RubikCube::Upset(int step) {
     ensureReady();
     finishRunningTurn();
     if (!pullPoses()) return;
-    Random& rng = random();
-    model_.upset(step, {[&rng](float a, float b) { return rng.range(a, b); },
-                        [&rng](int a, int b) { return rng.range(a, b); }});
+    model_.upset(step, random());
     pushPoses();
 }
 

@@ -24,7 +24,7 @@
 #include "games/puzzle/rubik/rubik_cube_axis_rotate_helper.h"
 #include "games/puzzle/rubik/rubik_cube_item.h"
 #include "games/puzzle/rubik/rubik_json.h"
-#include "games/puzzle/rubik/rubik_model.h"
+#include "games/puzzle/rubik/rules/rubik_model.h"
 
 namespace tb {
 

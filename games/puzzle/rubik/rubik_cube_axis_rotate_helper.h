@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quat.h"
 #include "engine/ui/ui_event.h"
-#include "games/puzzle/rubik/rubik_axes.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
 
 namespace tb {
 

@@ -12,7 +12,7 @@
 #include "engine/math/vec.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "games/puzzle/rubik/rubik_axes.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 //   RubikCubeItemInfo  {"px", "py", "pz", "rx", "ry", "rz"}
 //   RubikCubeInfo      {"centerCubeInfo", "edgeCubeInfo", "cornerCubeInfo"}
 #include "engine/core/json_codec.h"
-#include "games/puzzle/rubik/rubik_model.h"
+#include "games/puzzle/rubik/rules/rubik_model.h"
 
 namespace tb {
 

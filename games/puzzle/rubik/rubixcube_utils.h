@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/vec.h"
-#include "games/puzzle/rubik/rubik_axes.h"
+#include "games/puzzle/rubik/rules/rubik_axes.h"
 
 namespace tb {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -19,7 +20,7 @@
 #include "games/puzzle/rubik/rubik_assets.h"
 #include "games/puzzle/rubik/rubik_cube.h"
 #include "games/puzzle/rubik/rubik_cube_item.h"
-#include "games/puzzle/rubik/rubik_model.h"
+#include "games/puzzle/rubik/rules/rubik_model.h"
 
 namespace tb {
 namespace {
@@ -187,9 +188,7 @@ Template rubiksCubeTemplate(std::string name) {
         addStage(root);
         RubikCube& cube = addCube(root);
 
-        SceneObject& sound = root.addChild("RotateCube");
-        AudioSource& clack = sound.add<AudioSource>(assets().sound("rubik-turn"));
-        cube.RotateCube = clack;
+        cube.RotateCube = addSoundChild(root, "RotateCube", "rubik-turn");
 
         MainController& controller = root.add<MainController>();
         controller.rubikCube = cube;

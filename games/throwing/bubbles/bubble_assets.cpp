@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -140,41 +142,22 @@ Texture sparklePicture() {
     return picture;
 }
 
-Material particleMaterial(const std::string& textureName, BlendMode blend) {
-    Material m;
-    m.name = textureName;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(textureName);
-    return m;
-}
-
 }  // namespace
 
 void defineBubbleAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineTextureSprite("bubbles-bubble", [] { return bubblePicture(kBubblePixels); },
-                          static_cast<float>(kBubblePixels));
-    a.defineTextureSprite("bubbles-rink", [] { return rinkPicture(); }, kRinkPixelsPerUnit);
-    a.defineTexture("bubbles-droplet", [] { return dropletPicture(); });
-    a.defineTexture("bubbles-sparkle", [] { return sparklePicture(); });
-    a.defineTexture("bubbles-ring", [] { return ringPicture(128, 5.0f, Color::white()); });
-    a.defineMaterial("bubbles-droplet", [] { return particleMaterial("bubbles-droplet", BlendMode::Transparent); });
-    a.defineMaterial("bubbles-sparkle", [] { return particleMaterial("bubbles-sparkle", BlendMode::Additive); });
-    a.defineMaterial("bubbles-ring", [] { return particleMaterial("bubbles-ring", BlendMode::Transparent); });
-    a.defineSound("bubbles-pop", [] {
-        PopParams pop;
-        pop.pitch = 560.0f;
-        pop.length = 0.14f;
-        pop.brightness = 0.6f;
-        pop.noise = 0.45f;
-        pop.decay = 0.028f;
-        pop.peak = 0.8f;
-        pop.seed = 7;
-        return synthPop(pop, "bubbles-pop");
+    defineOnce("bubbles", [](Assets& a) {
+        a.defineTextureSprite("bubbles-bubble", [] { return bubblePicture(kBubblePixels); },
+                              static_cast<float>(kBubblePixels));
+        a.defineTextureSprite("bubbles-rink", [] { return rinkPicture(); }, kRinkPixelsPerUnit);
+        a.defineTexture("bubbles-droplet", [] { return dropletPicture(); });
+        a.defineTexture("bubbles-sparkle", [] { return sparklePicture(); });
+        a.defineTexture("bubbles-ring", [] { return ringPicture(128, 5.0f, Color::white()); });
+        defineUnlitMaterial(a, "bubbles-droplet", "bubbles-droplet");
+        defineUnlitMaterial(a, "bubbles-sparkle", "bubbles-sparkle", BlendMode::Additive);
+        defineUnlitMaterial(a, "bubbles-ring", "bubbles-ring");
+        defineSound(a, "bubbles-pop",
+                    PopParams{.pitch = 560.0f, .length = 0.14f, .brightness = 0.6f, .noise = 0.45f, .decay = 0.028f,
+                              .peak = 0.8f, .seed = 7});
     });
 }
 

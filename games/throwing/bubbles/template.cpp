@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "common/behaviours/destroyit_after_interval.h"
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/sprite_child.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
@@ -16,7 +20,6 @@
 #include "games/throwing/bubbles/bubble_brust.h"
 #include "games/throwing/bubbles/bubble_brust_manager.h"
 #include "games/throwing/bubbles/bubble_drift.h"
-#include "common/behaviours/destroyit_after_interval.h"
 
 namespace tb {
 namespace {
@@ -38,11 +41,8 @@ std::vector<Vec2> rinkWalls(Vec2 rinkSize) {
 
 
 SpriteRenderer& addRink(SceneObject& root) {
-    SceneObject& object = root.addChild("Rink");
-    object.transform().setLocalPosition({0.0f, 0.0f, 0.5f});
-    SpriteRenderer& picture = object.add<SpriteRenderer>(assets().sprite("bubbles-rink"));
-    picture.sortingOrder = -10;
-    EdgeCollider2D& walls = object.add<EdgeCollider2D>(rinkWalls(picture.size()));
+    SpriteRenderer& picture = addSpriteChild(root, "Rink", "bubbles-rink", {0.0f, 0.0f, 0.5f}, -10);
+    EdgeCollider2D& walls = picture.object().add<EdgeCollider2D>(rinkWalls(picture.size()));
     walls.material = {0.0f, 0.3f};
     return picture;
 }
@@ -73,20 +73,6 @@ void addBubble(SceneObject& root, int number, Vec2 at) {
     bubble.add<BubbleBrust>().AnimationSpeed = rng.range(1.5f, 3.5f);
 }
 
-// A short one-shot particle burst drawn with `material`.
-ParticleSystem& addBurst(SceneObject& root, const std::string& name, const std::string& material, int count,
-                         int sortingOrder) {
-    SceneObject& object = root.addChild(name);
-    ParticleSystem& particles = object.add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 0.2f;
-    particles.rateOverTime = 0.0f;
-    particles.bursts = {{0.0f, count}};
-    particles.sharedMaterial = assets().material(material);
-    particles.sortingOrder = sortingOrder;
-    return particles;
-}
-
 }  // namespace
 
 Template bubbleBurstEffectTemplate() {
@@ -94,7 +80,7 @@ Template bubbleBurstEffectTemplate() {
         defineBubbleAssets();
         root.add<DestroyitAfterInterval>().Interval = 1.0f;
 
-        ParticleSystem& ring = addBurst(root, "Ring", "bubbles-ring", 1, 20);
+        ParticleSystem& ring = addParticleBurst(root, "Ring", "bubbles-ring", 1, 20);
         ring.shape = ParticleShape::Point;
         ring.startSpeed = 0.0f;
         ring.startLifetime = 0.28f;
@@ -103,7 +89,7 @@ Template bubbleBurstEffectTemplate() {
         ring.sizeOverLifetime = Curve::linear(0.7f, 1.5f);
         ring.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
 
-        ParticleSystem& droplets = addBurst(root, "Droplets", "bubbles-droplet", 16, 21);
+        ParticleSystem& droplets = addParticleBurst(root, "Droplets", "bubbles-droplet", 16, 21);
         droplets.shape = ParticleShape::Circle;
         droplets.radius = 0.3f;
         droplets.startSpeed = {1.2f, 3.2f};
@@ -114,7 +100,7 @@ Template bubbleBurstEffectTemplate() {
         droplets.sizeOverLifetime = Curve::linear(1.0f, 0.3f);
         droplets.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
 
-        ParticleSystem& glints = addBurst(root, "Sparkles", "bubbles-sparkle", 8, 22);
+        ParticleSystem& glints = addParticleBurst(root, "Sparkles", "bubbles-sparkle", 8, 22);
         glints.shape = ParticleShape::Circle;
         glints.radius = 0.35f;
         glints.startSpeed = {0.4f, 1.4f};
@@ -132,7 +118,7 @@ Template bubbleBurstingTemplate(std::string name) {
         Camera::addOrthographicMain(root, kRinkTopColor);
         SpriteRenderer& rink = addRink(root);
 
-        AudioSource& pop = root.add<AudioSource>(assets().sound("bubbles-pop"));
+        AudioSource& pop = addSound(root, "bubbles-pop");
         BubbleBrustManager& manager = root.add<BubbleBrustManager>();
         manager.pts = bubbleBurstEffectTemplate();
         manager.BubblebrustSound = pop;

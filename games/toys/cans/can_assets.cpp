@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -35,29 +37,16 @@ Mesh canMesh(Color body, Color band) {
 }
 
 Material lit(const std::string& name, Color color, float specular, float glow) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
+    Material m = litMaterial(name, color, specular);
     // The stall stands in the dark: a little glow keeps shaded sides readable.
     m.emission = Color{color.r * glow, color.g * glow, color.b * glow, 0.0f};
     return m;
 }
 
 Material textured(const std::string& name, const std::string& texture, Vec2 scale, float glow) {
-    Material m = lit(name, Color::white(), 0.1f, 0.0f);
-    m.texture = assets().texture(texture);
+    Material m = litMaterial(name, Color::white(), 0.1f, texture);
     m.textureScale = scale;
     m.emission = Color{glow, glow, glow, 0.0f};
-    return m;
-}
-
-Material unlit(const std::string& name, const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = name;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.texture = assets().texture(texture);
     return m;
 }
 
@@ -148,91 +137,59 @@ Color ballSkinColor(int skin) {
 }
 
 void defineCanAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    const Color bodies[] = {{0.86f, 0.12f, 0.14f, 1}, {0.14f, 0.38f, 0.86f, 1}, {1.0f, 0.78f, 0.12f, 1},
-                            {0.16f, 0.70f, 0.34f, 1}};
-    for (std::size_t i = 0; i < plainCanMeshes().size(); ++i) {
-        const Color body = bodies[i];
-        a.defineMesh(plainCanMeshes()[i], [body] { return canMesh(body, kCream); });
-    }
-    a.defineMesh("cans-can-bomb", [] { return canMesh({0.10f, 0.10f, 0.12f, 1}, {1.0f, 0.20f, 0.10f, 1}); });
-    a.defineMaterial("cans-can", [] { return lit("cans-can", Color::white(), 0.8f, 0.12f); });
-    a.defineMaterial("cans-bomb", [] {
-        Material m = lit("cans-bomb", Color::white(), 0.8f, 0.0f);
-        m.emission = Color{0.35f, 0.05f, 0.02f, 0.0f};
-        return m;
-    });
-    for (int skin = 0; skin < kBallSkins; ++skin) {
-        const std::string name = "cans-ball-" + std::to_string(skin);
-        a.defineMaterial(name, [name, skin] {
-            Material m = lit(name, ballSkinColor(skin), 0.6f, 0.15f);
-            if (skin == 4) {
-                m.color = Color::white();
-                m.texture = assets().texture("cans-yellowblue");
-                m.emission = Color{0.12f, 0.12f, 0.12f, 0.0f};
-            }
+    defineOnce("cans", [](Assets& a) {
+        const Color bodies[] = {{0.86f, 0.12f, 0.14f, 1}, {0.14f, 0.38f, 0.86f, 1}, {1.0f, 0.78f, 0.12f, 1},
+                                {0.16f, 0.70f, 0.34f, 1}};
+        for (std::size_t i = 0; i < plainCanMeshes().size(); ++i) {
+            const Color body = bodies[i];
+            a.defineMesh(plainCanMeshes()[i], [body] { return canMesh(body, kCream); });
+        }
+        a.defineMesh("cans-can-bomb", [] { return canMesh({0.10f, 0.10f, 0.12f, 1}, {1.0f, 0.20f, 0.10f, 1}); });
+        a.defineMaterial("cans-can", [] { return lit("cans-can", Color::white(), 0.8f, 0.12f); });
+        a.defineMaterial("cans-bomb", [] {
+            Material m = lit("cans-bomb", Color::white(), 0.8f, 0.0f);
+            m.emission = Color{0.35f, 0.05f, 0.02f, 0.0f};
             return m;
         });
-        a.defineTexture("cans-skin-" + std::to_string(skin), [skin] { return skinPicture(skin); });
-    }
-    a.defineTexture("cans-yellowblue", [] { return yellowBluePicture(); });
-    a.defineTexture("cans-wood", [] { return woodPicture(); });
-    a.defineTexture("cans-stripes", [] { return stripesPicture(); });
-    a.defineTexture("cans-target", [] { return targetPicture(); });
-    a.defineMaterial("cans-wood", [] { return textured("cans-wood", "cans-wood", {2, 1}, 0.08f); });
-    a.defineMaterial("cans-stripes", [] { return textured("cans-stripes", "cans-stripes", {9, 1}, 0.10f); });
-    a.defineMaterial("cans-paint", [] { return lit("cans-paint", {0.80f, 0.12f, 0.16f, 1}, 0.3f, 0.15f); });
-    a.defineMaterial("cans-target", [] { return unlit("cans-target", "cans-target", BlendMode::Transparent); });
-    a.defineMaterial("cans-bulb", [] {
-        Material m = unlit("cans-bulb", "glow", BlendMode::Additive);
-        m.color = {1.0f, 0.85f, 0.45f, 1};
-        return m;
-    });
-    a.defineMaterial("cans-spark", [] { return unlit("cans-spark", "glow", BlendMode::Additive); });
-    a.defineMaterial("cans-smoke", [] { return unlit("cans-smoke", "glow", BlendMode::Transparent); });
+        for (int skin = 0; skin < kBallSkins; ++skin) {
+            const std::string name = "cans-ball-" + std::to_string(skin);
+            a.defineMaterial(name, [name, skin] {
+                Material m = lit(name, ballSkinColor(skin), 0.6f, 0.15f);
+                if (skin == 4) {
+                    m.color = Color::white();
+                    m.texture = assets().texture("cans-yellowblue");
+                    m.emission = Color{0.12f, 0.12f, 0.12f, 0.0f};
+                }
+                return m;
+            });
+            a.defineTexture("cans-skin-" + std::to_string(skin), [skin] { return skinPicture(skin); });
+        }
+        a.defineTexture("cans-yellowblue", [] { return yellowBluePicture(); });
+        a.defineTexture("cans-wood", [] { return woodPicture(); });
+        a.defineTexture("cans-stripes", [] { return stripesPicture(); });
+        a.defineTexture("cans-target", [] { return targetPicture(); });
+        a.defineMaterial("cans-wood", [] { return textured("cans-wood", "cans-wood", {2, 1}, 0.08f); });
+        a.defineMaterial("cans-stripes", [] { return textured("cans-stripes", "cans-stripes", {9, 1}, 0.10f); });
+        a.defineMaterial("cans-paint", [] { return lit("cans-paint", {0.80f, 0.12f, 0.16f, 1}, 0.3f, 0.15f); });
+        defineUnlitMaterial(a, "cans-target", "cans-target");
+        a.defineMaterial("cans-bulb", [] {
+            Material m = unlitMaterial("cans-bulb", "glow", BlendMode::Additive);
+            m.color = {1.0f, 0.85f, 0.45f, 1};
+            return m;
+        });
+        defineUnlitMaterial(a, "cans-spark", "glow", BlendMode::Additive);
+        defineUnlitMaterial(a, "cans-smoke", "glow");
 
-    a.defineSound("cans-throw", [] {
-        WhooshParams p;
-        p.pitch = 1100.0f;
-        p.length = 0.3f;
-        p.peakAt = 0.3f;
-        p.seed = 3;
-        return synthWhoosh(p, "cans-throw");
-    });
-    a.defineSound("cans-hit", [] {
-        ChimeParams p;  // a tin clank: a short bright ring with a hard strike
-        p.pitch = 1480.0f;
-        p.length = 0.35f;
-        p.brightness = 0.9f;
-        p.noise = 0.5f;
-        p.decay = 0.07f;
-        p.peak = 0.75f;
-        p.seed = 4;
-        return synthChime(p, "cans-hit");
-    });
-    a.defineSound("cans-drop", [] {
-        CrunchParams p;
-        p.pitch = 2600.0f;
-        p.length = 0.3f;
-        p.density = 120.0f;
-        p.thud = 0.7f;
-        p.seed = 5;
-        return synthCrunch(p, "cans-drop");
-    });
-    a.defineSound("cans-blast", [] {
-        CrunchParams p;
-        p.pitch = 700.0f;
-        p.length = 0.9f;
-        p.brightness = 0.35f;
-        p.density = 500.0f;
-        p.decay = 0.3f;
-        p.thud = 1.0f;
-        p.peak = 0.9f;
-        p.seed = 6;
-        return synthCrunch(p, "cans-blast");
+        defineSound(a, "cans-throw", WhooshParams{.pitch = 1100.0f, .length = 0.3f, .peakAt = 0.3f, .seed = 3});
+        // A tin clank: a short bright ring with a hard strike.
+        defineSound(a, "cans-hit",
+                    ChimeParams{.pitch = 1480.0f, .length = 0.35f, .brightness = 0.9f, .noise = 0.5f, .decay = 0.07f,
+                                .peak = 0.75f, .seed = 4});
+        defineSound(a, "cans-drop",
+                    CrunchParams{.pitch = 2600.0f, .length = 0.3f, .density = 120.0f, .thud = 0.7f, .seed = 5});
+        defineSound(a, "cans-blast",
+                    CrunchParams{.pitch = 700.0f, .length = 0.9f, .brightness = 0.35f, .density = 500.0f, .decay = 0.3f,
+                                 .thud = 1.0f, .peak = 0.9f, .seed = 6});
     });
 }
 

@@ -12,11 +12,10 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
+#include "games/toys/cans/rules/can_progression.h"
 
 namespace tb {
 
-inline constexpr float kCanRadius = 0.3f;
-inline constexpr float kCanHeight = 0.8f;
 inline constexpr int kBallSkins = 5;
 
 // Registers the generators (once; later calls do nothing).

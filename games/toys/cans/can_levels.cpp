@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/behaviours/destroyit_after_interval.h"
+#include "common/kit/particles.h"
 #include "engine/assets/assets.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics3d/collider.h"
@@ -16,29 +17,7 @@
 namespace tb {
 namespace {
 
-constexpr float kSpacing = 2.0f * kCanRadius + 0.04f;
 constexpr float kBallRadius = 0.22f;
-
-// A pyramid of `base` cans, with bombs at the given indices (counted from
-// the bottom left).
-std::vector<CanPlace> pyramid(int base, std::vector<int> bombs = {}) {
-    std::vector<CanPlace> cans;
-    for (int row = 0; row < base; ++row) {
-        const int count = base - row;
-        for (int i = 0; i < count; ++i) {
-            const bool bomb = std::find(bombs.begin(), bombs.end(), static_cast<int>(cans.size())) != bombs.end();
-            cans.push_back({(static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kSpacing, row, bomb});
-        }
-    }
-    return cans;
-}
-
-std::vector<CanPlace> towers(std::vector<float> columns, int height, int bombRow = -1) {
-    std::vector<CanPlace> cans;
-    for (float x : columns)
-        for (int row = 0; row < height; ++row) cans.push_back({x, row, row == bombRow && x == columns.front()});
-    return cans;
-}
 
 void addCan(SceneObject& level, const CanPlace& place, int number, const Template& blastFX) {
     SceneObject& can = level.addChild((place.bomb ? "Bomb Can " : "Can ") + std::to_string(number));
@@ -58,13 +37,9 @@ void addCan(SceneObject& level, const CanPlace& place, int number, const Templat
     controller.blastFX = blastFX;
 }
 
+// The blast's parts stay where the can blew up while the can flies on.
 ParticleSystem& burst(SceneObject& root, const std::string& name, const std::string& material, int count) {
-    ParticleSystem& particles = root.addChild(name).add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 0.2f;
-    particles.rateOverTime = 0.0f;
-    particles.bursts = {{0.0f, count}};
-    particles.sharedMaterial = assets().material(material);
+    ParticleSystem& particles = addParticleBurst(root, name, material, count);
     particles.simulationSpace = SimulationSpace::World;
     return particles;
 }
@@ -73,20 +48,6 @@ ParticleSystem& burst(SceneObject& root, const std::string& name, const std::str
 
 Vec3 canPosition(const CanPlace& place) {
     return {place.x, kCanHeight * 0.5f + static_cast<float>(place.row) * (kCanHeight + 0.004f) + 0.002f, 0.0f};
-}
-
-const std::vector<std::vector<CanPlace>>& canLevelLayouts() {
-    static const std::vector<std::vector<CanPlace>> levels{
-        pyramid(2),
-        pyramid(3),
-        towers({-0.7f, 0.7f}, 3),
-        pyramid(3, {1}),
-        pyramid(4),
-        towers({-0.96f, 0.0f, 0.96f}, 3, 1),
-        pyramid(4, {1, 2}),
-        towers({-0.64f, 0.0f, 0.64f}, 4, 0),
-    };
-    return levels;
 }
 
 std::vector<Template> canLevelTemplates(const Template& blastFX) {

@@ -5,19 +5,10 @@
 
 #include "engine/core/template.h"
 #include "engine/math/vec.h"
+#include "games/toys/cans/rules/can_progression.h"
 
 namespace tb {
 
-// Where a can of a level stands: a column position across the shelf and its
-// row in the stack (0 on the shelf).
-struct CanPlace {
-    float x = 0.0f;
-    int row = 0;
-    bool bomb = false;
-};
-
-// The levels, each a list of cans, from the easiest.
-const std::vector<std::vector<CanPlace>>& canLevelLayouts();
 // One template per layout; every direct child of a copy is a can.
 std::vector<Template> canLevelTemplates(const Template& blastFX);
 // A ball on its own body, tagged "ball", with a slightly larger trigger shell

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "common/host/game_host.h"
 #include "engine/core/camera_view.h"
 #include "engine/core/environment.h"
 #include "engine/core/random.h"
@@ -14,7 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/event_system.h"
 #include "games/toys/cans/controller_can.h"
-#include "platform/analytics_log.h"
+#include "games/toys/cans/rules/can_progression.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
 
@@ -36,18 +37,6 @@ std::vector<std::string> namesOf(const std::vector<T>& list) {
 }
 
 }  // namespace
-
-std::optional<int> parseLevelLabel(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::nullopt;
-    const auto last = text.find_last_not_of(" \t");
-    int value = 0;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    const auto [rest, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || rest != end) return std::nullopt;
-    return value;
-}
 
 void Manager_HitCan::reflect(Reflection<Manager_HitCan>& r) {
     r.field("selected", &Manager_HitCan::selected);
@@ -131,7 +120,7 @@ void Manager_HitCan::loadLevel() {
     if (allLevels.empty() || !parent) return;
     // A stored index from a longer level list (or a damaged store) plays the
     // nearest level there is.
-    currentLevel = std::clamp(currentLevel, 0, static_cast<int>(allLevels.size()) - 1);
+    currentLevel = playableLevel(currentLevel, static_cast<int>(allLevels.size()));
     SceneObject& copy = scene().spawn(allLevels[static_cast<std::size_t>(currentLevel)], *parent);
     copy.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
     copy.setActive(true);
@@ -215,13 +204,8 @@ Routine Manager_HitCan::LoadNextLevelRoutine() {
     co_await wait(0.3f);
     // (Templates are not scene objects here, so the finished level's list
     // entry has nothing to deactivate.)
-    ++currentLevel;
+    currentLevel = levelAfter(currentLevel, static_cast<int>(allLevels.size()), random());
     storeLevel();
-    const int levels = static_cast<int>(allLevels.size());
-    if (currentLevel >= levels && levels > 0) {
-        currentLevel = random().range(0, levels);
-        storeLevel();
-    }
     shootedBall = 0;
     if (SceneObject* finished = myCurrentLevel.get()) {
         finished->setActive(false);
@@ -272,7 +256,7 @@ void Manager_HitCan::printfblogs() {
 }
 
 void Manager_HitCan::logEvent(const std::string& name) {
-    if (AnalyticsSink* analytics = services().analytics) analytics->logEvent(name);
+    logGameEvent(scene(), name);
 }
 
 }  // namespace tb

@@ -90,7 +90,4 @@ private:
     bool ambientTaken_ = false;
 };
 
-// The number a level label shows, or nothing when it holds no plain integer.
-std::optional<int> parseLevelLabel(const std::string& text);
-
 }  // namespace tb

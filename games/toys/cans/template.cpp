@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/kit/sounds.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -210,14 +211,10 @@ Template canKnockDownTemplate(std::string name) {
         marker.add<MeshRenderer>(assets().mesh("quad"), assets().material("cans-target")).castShadows = false;
 
         SceneObject& managerObject = root.addChild("ManagerHit");
-        auto source = [&](const std::string& name, const std::string& clip) -> AudioSource& {
-            SceneObject& o = managerObject.addChild(name);
-            return clip.empty() ? o.add<AudioSource>() : o.add<AudioSource>(assets().sound(clip));
-        };
-        AudioSource& blast = source("blastSound", "cans-blast");
-        AudioSource& thrown = source("ballThrowSound", "cans-throw");
-        AudioSource& hitting = source("canHittingSound", "");
-        AudioSource& dropping = source("canDroppingSound", "");
+        AudioSource& blast = addSoundChild(managerObject, "blastSound", "cans-blast");
+        AudioSource& thrown = addSoundChild(managerObject, "ballThrowSound", "cans-throw");
+        AudioSource& hitting = addSoundChild(managerObject, "canHittingSound", "");
+        AudioSource& dropping = addSoundChild(managerObject, "canDroppingSound", "");
 
         Manager_HitCan& manager = managerObject.add<Manager_HitCan>();
         manager.blastSound = blast;

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
 
 namespace tb {
 namespace {
@@ -44,21 +46,10 @@ Texture pipsPicture(int pips) {
     return picture;
 }
 
+// Pips printed on a face, over the body.
 Material decal(const std::string& texture) {
-    Material m;
-    m.name = texture;
-    m.texture = assets().texture(texture);
+    Material m = litMaterial(texture, Color::white(), 0.3f, texture);
     m.blend = BlendMode::Transparent;
-    m.specular = 0.3f;
-    return m;
-}
-
-Material surface(const std::string& name, Color color, const std::string& texture, float specular) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    if (!texture.empty()) m.texture = assets().texture(texture);
-    m.specular = specular;
     return m;
 }
 
@@ -93,39 +84,29 @@ Texture phonePicture() {
 std::string dicePipsName(int pips) { return "dice-pips-" + std::to_string(pips); }
 
 void defineDiceAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("dice-die", [] { return cubeMesh({1, 1, 1}, 0.14f, 4); });
-    for (int pips = 1; pips <= 6; ++pips) {
-        a.defineTexture(dicePipsName(pips), [pips] { return pipsPicture(pips); });
-        a.defineMaterial(dicePipsName(pips), [pips] { return decal(dicePipsName(pips)); });
-    }
-    a.defineMaterial("dice-body", [] { return surface("dice-body", {0.98f, 0.96f, 0.91f, 1}, "", 0.55f); });
-    a.defineTexture("dice-felt", [] {
-        return noiseTexture(128, 128, {0.05f, 0.38f, 0.22f, 1}, {0.09f, 0.50f, 0.30f, 1}, 6.0f, 3);
-    });
-    a.defineMaterial("dice-felt", [] { return surface("dice-felt", Color::white(), "dice-felt", 0.0f); });
-    a.defineTexture("dice-wood", [] { return woodPicture({0.72f, 0.45f, 0.24f, 1}, {0.42f, 0.22f, 0.10f, 1}, 3); });
-    a.defineMaterial("dice-wood", [] { return surface("dice-wood", Color::white(), "dice-wood", 0.35f); });
-    a.defineTexture("dice-table", [] { return woodPicture({0.30f, 0.18f, 0.12f, 1}, {0.16f, 0.09f, 0.06f, 1}, 11); });
-    a.defineMaterial("dice-table", [] {
-        Material m = surface("dice-table", Color::white(), "dice-table", 0.2f);
-        m.textureScale = {3, 6};
-        return m;
-    });
-    a.defineTexture("dice-phone", [] { return phonePicture(); });
-    a.defineSound("dice-clack", [] {
-        TickParams clack;
-        clack.pitch = 1250.0f;
-        clack.length = 0.08f;
-        clack.brightness = 0.65f;
-        clack.noise = 0.35f;
-        clack.decay = 0.012f;
-        clack.peak = 0.8f;
-        clack.seed = 5;
-        return synthTick(clack, "dice-clack");
+    defineOnce("dice", [](Assets& a) {
+        a.defineMesh("dice-die", [] { return cubeMesh({1, 1, 1}, 0.14f, 4); });
+        for (int pips = 1; pips <= 6; ++pips) {
+            a.defineTexture(dicePipsName(pips), [pips] { return pipsPicture(pips); });
+            a.defineMaterial(dicePipsName(pips), [pips] { return decal(dicePipsName(pips)); });
+        }
+        a.defineMaterial("dice-body", [] { return litMaterial("dice-body", {0.98f, 0.96f, 0.91f, 1}, 0.55f); });
+        a.defineTexture("dice-felt", [] {
+            return noiseTexture(128, 128, {0.05f, 0.38f, 0.22f, 1}, {0.09f, 0.50f, 0.30f, 1}, 6.0f, 3);
+        });
+        a.defineMaterial("dice-felt", [] { return litMaterial("dice-felt", Color::white(), 0.0f, "dice-felt"); });
+        a.defineTexture("dice-wood", [] { return woodPicture({0.72f, 0.45f, 0.24f, 1}, {0.42f, 0.22f, 0.10f, 1}, 3); });
+        a.defineMaterial("dice-wood", [] { return litMaterial("dice-wood", Color::white(), 0.35f, "dice-wood"); });
+        a.defineTexture("dice-table", [] { return woodPicture({0.30f, 0.18f, 0.12f, 1}, {0.16f, 0.09f, 0.06f, 1}, 11); });
+        a.defineMaterial("dice-table", [] {
+            Material m = litMaterial("dice-table", Color::white(), 0.2f, "dice-table");
+            m.textureScale = {3, 6};
+            return m;
+        });
+        a.defineTexture("dice-phone", [] { return phonePicture(); });
+        defineSound(a, "dice-clack",
+                    TickParams{.pitch = 1250.0f, .length = 0.08f, .brightness = 0.65f, .noise = 0.35f, .decay = 0.012f,
+                               .peak = 0.8f, .seed = 5});
     });
 }
 

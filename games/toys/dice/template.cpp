@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/kit/sounds.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -192,7 +193,7 @@ Template diceRollingTemplate(std::string name) {
         addTray(root);
 
         SceneObject& managerObject = root.addChild("GameManager");
-        managerObject.add<AudioSource>(assets().sound("dice-clack"));
+        addSound(managerObject, "dice-clack");
         GameManager& manager = managerObject.add<GameManager>();
         manager.mainCamera = root.find("Main Camera")->get<Camera>();
         manager.selectedDice = dieTemplate();

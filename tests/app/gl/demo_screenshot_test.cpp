@@ -10,7 +10,6 @@
 #include "engine/render/png.h"
 #include "tests/support/temp_folder.h"
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace tb {
 namespace {

@@ -8,25 +8,14 @@
 #include <vector>
 
 #include "engine/render/png.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "platform/log.h"
 
 namespace tb {
 namespace {
 
-// Collects the log lines written while it lives (and keeps stderr quiet).
-class LogCapture {
-public:
-    LogCapture() {
-        setLogQuiet(true);
-        setLogSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() {
-        setLogSink({});
-        setLogQuiet(false);
-    }
-    std::vector<std::string> lines;
-};
+using test::LogCapture;
 
 class AssetsFolder : public ::testing::Test {
 protected:
@@ -78,7 +67,7 @@ TEST(Assets, UnknownNamesGivePlaceholdersAndOneLogLine) {
     ASSERT_NE(a.material("no-such-material"), nullptr);
     ASSERT_NE(a.sound("no-such-sound"), nullptr);
     EXPECT_EQ(log.lines.size(), 5u);
-    EXPECT_NE(log.lines[0].find("no-such-picture"), std::string::npos);
+    EXPECT_NE(log.lines[0].second.find("no-such-picture"), std::string::npos);
 }
 
 TEST(Assets, DefinitionsReplaceAndBadGeneratorsFallBack) {

@@ -116,10 +116,11 @@ TEST_F(DelayedCallsTest, CancelledCallsDoNotPileUpInTheQueue) {
     EXPECT_TRUE(c.isInvoking("ping"));
 }
 
-TEST_F(DelayedCallsTest, UnknownOrArgumentTakingMethodsAreRefused) {
+TEST_F(DelayedCallsTest, UnknownOrArgumentTakingMethodsAreRefusedWhenScheduled) {
     Caller& c = make("a");
-    c.invoke("nope", 0.0f);
-    c.invoke("withArgument", 0.0f);
+    EXPECT_THROW(c.invoke("nope", 0.0f), UnknownMethodName);
+    EXPECT_THROW(c.invoke("withArgument", 0.0f), UnknownMethodName);
+    EXPECT_THROW(c.invokeRepeating("nope", 0.0f, 1.0f), UnknownMethodName);
     EXPECT_FALSE(c.isInvoking());
     step();
     EXPECT_TRUE(calls.empty());

@@ -141,6 +141,21 @@ TEST_F(InputTest, PositionsDeltasAndTimesOverATouch) {
     EXPECT_FLOAT_EQ(t.deltaTime, 3 * kDt);
 }
 
+TEST_F(InputTest, TouchesFarOffTheScreenAreHeldWithinReach) {
+    input.setFinger(0, TouchPhase::Began, {1e22f, -1e22f});
+    input.touchDown(7, {-3e30f, 5.0f});
+    frame();
+    for (const Touch& t : input.touches()) {
+        EXPECT_LE(std::abs(t.position.x), 1e5f) << t.fingerId;
+        EXPECT_LE(std::abs(t.position.y), 1e5f) << t.fingerId;
+    }
+    input.setFinger(0, TouchPhase::Moved, {-1e22f, 1e22f});
+    frame();
+    const Touch* moved = input.findTouch(0);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(std::isfinite(moved->deltaPosition.x * moved->deltaPosition.x + moved->deltaPosition.y * moved->deltaPosition.y));
+}
+
 TEST_F(InputTest, BadFrameTimesDoNotRunTimeBackwards) {
     input.touchDown(1, {0, 0});
     frame();

@@ -57,25 +57,26 @@ protected:
     std::vector<std::string> warnings;
 };
 
-TEST_F(ButtonTest, ClickRunsBindingsWithTheirArgumentsThenCallbacksAndSkipsBrokenOnes) {
+TEST_F(ButtonTest, ClickRunsBindingsWithTheirArgumentsThenCallbacksAndRefusesBrokenOnesWhenBound) {
     int callbacks = 0;
     button->onClick.addBinding(*launcher, "LauchGame", 12);
-    button->onClick.addBinding(*launcher, "NoSuchMethod");
-    button->onClick.addBinding(*launcher, "LauchGame");  // needs an argument it does not give
+    EXPECT_THROW(button->onClick.addBinding(*launcher, "NoSuchMethod"), UnknownMethodName);
+    EXPECT_THROW(button->onClick.addBinding(*launcher, "NoSuchMethod", 1), UnknownMethodName);
+    EXPECT_THROW(button->onClick.addBinding(*launcher, "LauchGame"), UnknownMethodName);  // needs an argument
     button->onClick.addBinding(*launcher, "BackFunction", 3);  // the argument is not needed: ignored
     button->onClick.addListener([&] { ++callbacks; });
     driverClick();
     EXPECT_EQ(launcher->launched, (std::vector<int>{12}));
     EXPECT_EQ(launcher->backs, 1);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings.empty());
 
     const Json wiring = button->typeInfo().field("onClick")->get(*button, ReflectContext{&ui.scene});
-    ASSERT_EQ(wiring.size(), 4u);
+    ASSERT_EQ(wiring.size(), 2u);
     EXPECT_EQ(wiring[0]["path"], "Hub");
     EXPECT_EQ(wiring[0]["method"], "LauchGame");
     EXPECT_EQ(wiring[0]["argument"], 12);
-    EXPECT_TRUE(wiring[1]["argument"].is_null());
+    EXPECT_EQ(wiring[1]["method"], "BackFunction");
 
     ui.scene.destroy(launcher->object());
     ui.step();

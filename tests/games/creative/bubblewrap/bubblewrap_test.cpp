@@ -11,13 +11,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/creative/bubblewrap/popup_manager.h"
 #include "games/creative/bubblewrap/template.h"
-#include "hub/quelora_manager.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
+#include "tests/support/test_host.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class BubbleWrapTest : public ::testing::Test {
 protected:
@@ -30,9 +30,6 @@ protected:
         manager = PopupManager::instance.get();
         ASSERT_NE(manager, nullptr);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
     std::vector<SceneObject*> bubbles() {
         std::vector<SceneObject*> all;
         for (const auto& b : manager->popsscreen->children()) all.push_back(b.get());
@@ -43,10 +40,6 @@ protected:
         int n = 0;
         for (SceneObject* b : bubbles()) n += whole(*b) ? 1 : 0;
         return n;
-    }
-    Vec2 screenOf(const SceneObject& o) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(o.transform().position());
-        return {s.x, s.y};
     }
     void popDirectly(int count) {
         for (SceneObject* b : bubbles()) {
@@ -97,9 +90,9 @@ TEST_F(BubbleWrapTest, The92ndPopRewardsAndTheNextSheetFollowsFourSecondsLater) 
     popDirectly(1);
     EXPECT_TRUE(manager->image->activeSelf());
     EXPECT_TRUE(manager->confetti->activeSelf());
-    run(3.9f);
+    run(scene, 3.9f);
     EXPECT_EQ(manager->indexnum, 0);
-    run(0.2f);
+    run(scene, 0.2f);
     EXPECT_EQ(manager->indexnum, 1);
     EXPECT_FALSE(manager->image->activeSelf());
     EXPECT_TRUE(manager->shapes[1]->activeSelf());
@@ -111,18 +104,18 @@ TEST_F(BubbleWrapTest, The92ndPopRewardsAndTheNextSheetFollowsFourSecondsLater) 
 
     manager->selectionbutton(4);
     popDirectly(92);
-    run(4.1f);
+    run(scene, 4.1f);
     EXPECT_EQ(manager->indexnum, 0);  // after the last design comes the first
 }
 
 TEST_F(BubbleWrapTest, ADesignButtonDuringTheWaitShowsItAndTheWaitMovesOnFromIt) {
     popDirectly(92);
-    run(1.0f);
+    run(scene, 1.0f);
     manager->selectionbutton(2);
     EXPECT_TRUE(manager->shapes[2]->activeSelf());
     EXPECT_TRUE(manager->image->activeSelf());  // the reward stays until the wait ends
     EXPECT_FALSE(manager->confetti->activeSelf());
-    run(3.1f);
+    run(scene, 3.1f);
     EXPECT_EQ(manager->indexnum, 3);
     EXPECT_FALSE(manager->image->activeSelf());
 }
@@ -143,9 +136,7 @@ TEST(BubbleWrapStartTest, AnExhaustedInterstitialCounterBlocksPoppingForTheFirst
     Scene scene;
     scene.screen().width = 1080;
     scene.screen().height = 1920;
-    QueloraManager& hub = scene.createObject("QueloraManager").add<QueloraManager>();
-    scene.frame(kFrame);
-    hub.InterstitialCounter = 0;
+    TestHost host(scene, 0);
     scene.spawn(bubbleWrapTemplate("Game 15 Bubble Wrap"), {}, {});
     scene.frame(kFrame);
     PopupManager& manager = *PopupManager::instance;
@@ -153,9 +144,9 @@ TEST(BubbleWrapStartTest, AnExhaustedInterstitialCounterBlocksPoppingForTheFirst
     SceneObject& first = *manager.popsscreen->children().front();
     manager.changesprite(first);  // the rule blocks fingers, not the manager
     scene.input().setFinger(0, TouchPhase::Began, {540, 960});
-    for (int i = 0; i < 60; ++i) scene.frame(kFrame);
+    step(scene, 60);
     EXPECT_EQ(PopupManager::popcounter, 1);
-    for (int i = 0; i < 72; ++i) scene.frame(kFrame);
+    step(scene, 72);
     EXPECT_FALSE(manager.finished);
 }
 
@@ -175,4 +166,4 @@ TEST(BubbleWrapStartTest, AGameEnabledBeforeItsFirstRunStillStartsWholeAndPoppab
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

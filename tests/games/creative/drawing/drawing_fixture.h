@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "games/creative/drawing/drawing_canvas.h"
 #include "games/creative/drawing/template.h"
 #include "platform/analytics_log.h"
@@ -20,6 +19,7 @@
 #include "platform/settings_store.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
+#include "tests/support/scene_driver.h"
 
 namespace tb::test {
 
@@ -51,33 +51,22 @@ public:
         canvas = scene.findFirst<DrawingCanvas>(true);
         canvas->dataFolder = folder.string();
         canvas->localTime = fixedTime;
-        DriverHost host;
-        host.scene = &scene;
-        host.settings = &settings;
-        host.analytics = &analytics;
-        host.device = &device;
-        driver = std::make_unique<Driver>(std::move(host));
+        driver = std::make_unique<SceneDriver>(scene, &analytics);
         step(2);  // started, and isnew set on the second frame
     }
 
-    void step(int frames = 1) { ok({{"cmd", "step"}, {"frames", frames}}); }
-    Json ok(const Json& request) {
-        Json reply = driver->handle(request);
-        EXPECT_EQ(reply["ok"], true) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
+    void step(int frames = 1) { driver->step(frames); }
+    Json ok(const Json& request) { return driver->ok(request); }
     Json call(const std::string& method, Json args = Json::array()) {
         return ok({{"cmd", "call"}, {"component", "DrawingCanvas"}, {"method", method}, {"args", args}})["value"];
     }
-    Json get(const std::string& field) {
-        return ok({{"cmd", "get"}, {"component", "DrawingCanvas"}, {"field", field}})["value"];
-    }
+    Json get(const std::string& field) { return driver->get("DrawingCanvas", field); }
     bool active(const std::string& path) {
         return ok({{"cmd", "find"}, {"path", "Game 29 Finger Painting(Clone)/Canvas/" + path}})["object"]["activeInHierarchy"];
     }
     // A tap on the canvas at canvas pixel (x, y): the 960x1180 canvas sits
     // at (540, 1095) on the 1080x1920 screen.
-    void tapCanvas(float x, float y) { ok({{"cmd", "tap"}, {"x", 60.0f + x}, {"y", 505.0f + y}}); }
+    void tapCanvas(float x, float y) { driver->tap({60.0f + x, 505.0f + y}); }
     Json toasts() { return ok({{"cmd", "platform"}})["platform"]["toasts"]; }
 
     DeviceServices device;
@@ -85,7 +74,7 @@ public:
     Scene scene;
     TestHost gameHost{scene};
     DrawingCanvas* canvas = nullptr;
-    std::unique_ptr<Driver> driver;
+    std::unique_ptr<SceneDriver> driver;
 };
 
 }  // namespace tb::test

@@ -145,9 +145,9 @@ TEST_F(DrawingGameTest, UnsafeOrMissingEntriesNeverReachOutsideAndMissingFilesLe
     fs::create_directories(folder / "data");
     std::ofstream(folder / "outside.png") << "keep me";
     std::ofstream(folder / "data" / "drawings.json")
-        << R"({"Items":[{"DrawingName":"../outside.png","DrawingNumber":1},{"DrawingName":"gone.png","DrawingNumber":2},)"
-           R"({"DrawingName":"broken.png","DrawingNumber":3}]})";
-    std::ofstream(folder / "data" / "broken.png") << "not a picture";
+        << R"({"Items":[{"DrawingName":"../outside.png","DrawingNumber":1},{"DrawingName":"D_01012027_000001.png","DrawingNumber":2},)"
+           R"({"DrawingName":"D_01012027_000002.png","DrawingNumber":3}]})";
+    std::ofstream(folder / "data" / "D_01012027_000002.png") << "not a picture";
     DrawingGame game(settings, folder / "data");
     ASSERT_EQ(game.get("entries").size(), 2u);  // the "../" one is dropped
     EXPECT_TRUE(fs::exists(folder / "data" / "drawings.json.corrupt"));
@@ -165,7 +165,7 @@ TEST_F(DrawingGameTest, UnsafeOrMissingEntriesNeverReachOutsideAndMissingFilesLe
     EXPECT_EQ(game.get("entries").size(), 1u);
     EXPECT_EQ(list(), "");  // wrong folder: the list lives in data/
     EXPECT_EQ(test::readText(folder / "data" / "drawings.json"),
-              R"({"Items":[{"DrawingName":"broken.png","DrawingNumber":3}]})");
+              R"({"Items":[{"DrawingName":"D_01012027_000002.png","DrawingNumber":3}]})");
     EXPECT_EQ(test::readText(folder / "outside.png"), "keep me");
 }
 
@@ -212,6 +212,35 @@ TEST_F(DrawingGameTest, GalleryThumbnailsAreSmallAndFreedWhenItCloses) {
     game.step();
     EXPECT_TRUE(thumbnail.expired());
     EXPECT_EQ(game.canvas->parentobj->object().childCount(), 0);
+}
+
+}  // namespace
+}  // namespace tb
+
+namespace tb {
+namespace {
+
+// A save killed between writing the list and the counter leaves the list
+// ahead of "dno"; one killed before the list leaves a picture no list names.
+TEST_F(DrawingGameTest, NumbersFollowTheListAfterALostCounterAndOrphanPicturesAreSwept) {
+    {
+        DrawingGame game(settings, folder.path());
+        game.tapCanvas(100, 100);
+        game.call("SaveToFile");
+        ASSERT_EQ(settings.getInt("dno"), 1);
+    }
+    settings.setInt("dno", 0);  // the counter's write was lost
+    std::ofstream(folder / "D_01012027_000009.png") << "half a save";
+    DrawingGame game(settings, folder.path());
+    EXPECT_FALSE(fs::exists(folder / "D_01012027_000009.png"));
+    EXPECT_TRUE(fs::exists(folder / kFirst));
+    game.tapCanvas(200, 200);
+    game.call("SaveToFile");
+    const Json entries = game.get("entries");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_NE(entries[0]["DrawingNumber"], entries[1]["DrawingNumber"]);
+    EXPECT_EQ(entries[1]["DrawingNumber"], 2);
+    EXPECT_EQ(settings.getInt("dno"), 2);
 }
 
 }  // namespace

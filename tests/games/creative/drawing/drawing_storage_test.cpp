@@ -26,7 +26,8 @@ TEST(DrawingList, IsWrittenCompactInFieldOrderAndEscapedAndReadsBackUnchanged) {
     EXPECT_EQ(test::readText(folder / "list.json"),
               R"({"Items":[{"DrawingName":"D_12202026_031500.png","DrawingNumber":1},)"
               R"({"DrawingName":"say \"hi\" \\ ü.png","DrawingNumber":7}]})");
-    EXPECT_EQ(FileHandler::ReadListFromJSON(folder.path(), "list.json"), list);
+    // Read back, only the app's own drawing names count.
+    EXPECT_EQ(FileHandler::ReadListFromJSON(folder.path(), "list.json"), std::vector<InputEntry>{list[0]});
     EXPECT_FALSE(std::filesystem::exists(folder / "list.json.tmp"));
 }
 
@@ -38,16 +39,20 @@ TEST(DrawingList, DamagedFilesGiveTheirValidRecordsAndAreSetAside) {
     };
     const std::vector<Case> cases = {
         {"{}", {}, false},
-        {"\xEF\xBB\xBF{\"Items\":[{\"DrawingName\":\"a.png\",\"DrawingNumber\":1}]}", {{"a.png", 1}}, false},
+        {"\xEF\xBB\xBF{\"Items\":[{\"DrawingName\":\"D_01012027_000001.png\",\"DrawingNumber\":1}]}", {{"D_01012027_000001.png", 1}}, false},
         {"not json at all", {}, true},
         {R"({"Items":null})", {}, true},
         {R"([1,2])", {}, true},
-        {R"({"Items":[{"DrawingName":"a.png","DrawingNumber":"2"},{"DrawingName":5,"DrawingNumber":2},)"
-         R"({"DrawingName":"b.png","DrawingNumber":3},7,{"DrawingName":"c.png","DrawingNumber":99999999999}]})",
-         {{"b.png", 3}}, true},
+        {R"({"Items":[{"DrawingName":"D_01012027_000001.png","DrawingNumber":"2"},{"DrawingName":5,"DrawingNumber":2},)"
+         R"({"DrawingName":"D_01012027_000002.png","DrawingNumber":3},7,{"DrawingName":"D_01012027_000003.png","DrawingNumber":99999999999}]})",
+         {{"D_01012027_000002.png", 3}}, true},
         {R"({"Items":[{"DrawingName":"../outside.png","DrawingNumber":1},{"DrawingName":"/etc/passwd","DrawingNumber":2},)"
-         R"({"DrawingName":".hidden","DrawingNumber":3},{"DrawingName":"ok.png","DrawingNumber":4}]})",
-         {{"ok.png", 4}}, true},
+         R"({"DrawingName":".hidden","DrawingNumber":3},{"DrawingName":"D_01012027_000004_2.png","DrawingNumber":4}]})",
+         {{"D_01012027_000004_2.png", 4}}, true},
+        // The app's own files are never drawings, so the gallery can never delete them.
+        {R"({"Items":[{"DrawingName":"settings.json","DrawingNumber":1},{"DrawingName":"drawings.json","DrawingNumber":2},)"
+         R"({"DrawingName":"analytics.jsonl","DrawingNumber":3},{"DrawingName":"D_01012027_000001.png","DrawingNumber":4}]})",
+         {{"D_01012027_000001.png", 4}}, true},
     };
     for (const Case& c : cases) {
         test::TempFolder folder;
@@ -68,6 +73,27 @@ TEST(DrawingList, OnlyBareFileNamesAreJoinedToTheFolder) {
     EXPECT_TRUE(FileHandler::GetPath("/data", "../x.png").empty());
     EXPECT_TRUE(FileHandler::GetPath("", "x.png").empty());
     EXPECT_EQ(FileHandler::GetPath("/data", "x.png"), std::filesystem::path("/data/x.png"));
+}
+
+TEST(DrawingNames, OnlyTheAppsOwnDrawingNamesAreDrawings) {
+    for (const char* name : {"D_12202026_031500.png", "D_12202026_031500_2.png", "D_12202026_031500_1234.png"})
+        EXPECT_TRUE(isDrawingFileName(name)) << name;
+    for (const char* name : {"settings.json", "drawings.json", "D_1.png", "D_12202026_031500.PNG", "D_12202026_031500_.png",
+                             "D_12202026_031500_02.png", "D_1220202a_031500.png", "D_12202026-031500.png",
+                             "../D_12202026_031500.png", "D_12202026_031500.png.tmp", ""})
+        EXPECT_FALSE(isDrawingFileName(name)) << name;
+}
+
+TEST(DrawingList, PicturesNoListNamesAreSweptAndNothingElse) {
+    test::TempFolder folder;
+    for (const char* name : {"D_01012027_000001.png", "D_01012027_000002.png", "settings.json", "notes.png"})
+        std::ofstream(folder / name) << "x";
+    const std::vector<InputEntry> listed = {{"D_01012027_000001.png", 1}};
+    EXPECT_EQ(FileHandler::SweepOrphans(folder.path(), listed), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "D_01012027_000001.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "D_01012027_000002.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "settings.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.png"));
 }
 
 TEST(DrawingNames, CarryTheLocalTimeAndNeverRepeat) {

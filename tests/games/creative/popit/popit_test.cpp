@@ -12,13 +12,13 @@
 #include "games/creative/popit/pop_selector.h"
 #include "games/creative/popit/popup3d.h"
 #include "games/creative/popit/template.h"
-#include "hub/quelora_manager.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
+#include "tests/support/test_host.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class PopItTest : public ::testing::Test {
 protected:
@@ -32,9 +32,6 @@ protected:
         ASSERT_NE(selector, nullptr);
     }
 
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
     popup3d& toy(int index) {
         return *selector->pops[static_cast<std::size_t>(index)]->children().front()->get<popup3d>();
     }
@@ -51,16 +48,6 @@ protected:
         int n = 0;
         for (SceneObject* b : bubbles(index)) n += raised(*b) ? 1 : 0;
         return n;
-    }
-    Vec2 screenOf(const SceneObject& o) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(o.transform().position());
-        return {s.x, s.y};
-    }
-    void tap(int fingerId, const SceneObject& bubble) {
-        scene.input().setFinger(fingerId, TouchPhase::Began, screenOf(bubble));
-        scene.frame(kFrame);
-        scene.input().setFinger(fingerId, TouchPhase::Ended, screenOf(bubble));
-        scene.frame(kFrame);
     }
     // Pops the first `count` still-raised bubbles of the toy shown.
     void popDirectly(int index, int count) {
@@ -101,11 +88,11 @@ TEST_F(PopItTest, EveryShapeHasBubblesAndStartsOnTheFirstWithAllRaised) {
 
 TEST_F(PopItTest, FingersPopBubblesOnceEachAndTwoFingersCountTwice) {
     const std::vector<SceneObject*> all = bubbles(0);
-    tap(0, *all[0]);
+    tap(scene, screenOf(*all[0]));
     EXPECT_FALSE(raised(*all[0]));
     EXPECT_TRUE(pressed(*all[0]));
     EXPECT_EQ(popup3d::popcounter(), 1);
-    tap(0, *all[0]);  // already popped: no count
+    tap(scene, screenOf(*all[0]));  // already popped: no count
     EXPECT_EQ(popup3d::popcounter(), 1);
 
     scene.input().setFinger(1, TouchPhase::Began, screenOf(*all[1]));
@@ -123,27 +110,27 @@ TEST_F(PopItTest, ACompleteToyGivesWayToTheNextShapeASecondLaterAndTheLastWrapsT
     popDirectly(0, toy(0).Totalpop);
     EXPECT_EQ(popup3d::popcounter(), 0);
     EXPECT_EQ(selector->currentshapeint, 1);
-    run(0.9f);
+    run(scene, 0.9f);
     EXPECT_EQ(shown(), 0);
-    run(0.2f);
+    run(scene, 0.2f);
     EXPECT_EQ(shown(), 1);
     EXPECT_EQ(raisedCount(1), toy(1).Totalpop);
 
     selector->SelectPopfrombutton(15);
     popDirectly(15, toy(15).Totalpop);
-    run(1.1f);
+    run(scene, 1.1f);
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(raisedCount(0), toy(0).Totalpop);  // shown again: fresh
 }
 
 TEST_F(PopItTest, AButtonDuringTheWaitShowsItsShapeAndTheWaitShowsItAgainFresh) {
     popDirectly(0, toy(0).Totalpop);
-    run(0.3f);
+    run(scene, 0.3f);
     selector->SelectPopfrombutton(3);
     EXPECT_EQ(shown(), 3);
     popDirectly(3, 2);
     EXPECT_EQ(popup3d::popcounter(), 2);
-    run(1.0f);
+    run(scene, 1.0f);
     EXPECT_EQ(shown(), 3);
     EXPECT_EQ(raisedCount(3), toy(3).Totalpop);
     EXPECT_EQ(popup3d::popcounter(), 0);
@@ -153,9 +140,9 @@ TEST_F(PopItTest, AFlipRaisesEveryBubbleButKeepsTheCount) {
     const int total = toy(0).Totalpop;
     popDirectly(0, 10);
     toy(0).Flipit();
-    run(0.4f);
+    run(scene, 0.4f);
     EXPECT_EQ(raisedCount(0), total - 10);
-    run(0.2f);
+    run(scene, 0.2f);
     EXPECT_EQ(raisedCount(0), total);
     EXPECT_EQ(popup3d::popcounter(), 10);
     popDirectly(0, total - 11);
@@ -181,16 +168,14 @@ TEST(PopItStartTest, AnExhaustedInterstitialCounterBlocksPoppingForTheFirstSecon
     Scene scene;
     scene.screen().width = 1080;
     scene.screen().height = 1920;
-    QueloraManager& hub = scene.createObject("QueloraManager").add<QueloraManager>();
-    scene.frame(kFrame);
-    hub.InterstitialCounter = 1;
+    TestHost host(scene, 1);
     scene.spawn(popItTemplate("Game 5 Pop It"), {}, {});
     scene.frame(kFrame);
-    EXPECT_EQ(hub.InterstitialCounter, 0);
+    EXPECT_EQ(host.credit, 0);
     EXPECT_TRUE(PopSelector::instance->finished);
-    for (int i = 0; i < 2.2 * 60; ++i) scene.frame(kFrame);
+    run(scene, 2.2f);
     EXPECT_FALSE(PopSelector::instance->finished);
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

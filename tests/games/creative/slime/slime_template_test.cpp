@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/render/camera.h"
 #include "games/creative/slime/screen_manager.h"
 #include "games/creative/slime/slime_manager.h"
 #include "games/creative/slime/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/scene_driver.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
 TEST(SlimeTemplateTest, SpawnedSlimeFillsThePhoneAndSwitchesKindByButton) {
@@ -24,15 +24,8 @@ TEST(SlimeTemplateTest, SpawnedSlimeFillsThePhoneAndSwitchesKindByButton) {
     scene.screen().height = 2340;
     scene.services().analytics = &analytics;
     SceneObject& game = scene.spawn(slimeTemplate("Game 3 Slime"));
-    DriverHost host;
-    host.scene = &scene;
-    host.analytics = &analytics;
-    Driver driver(std::move(host));
-    const auto ok = [&driver](const std::string& line) {
-        Json reply = Json::parse(driver.handleLine(line));
-        EXPECT_EQ(reply["ok"], true) << line << " -> " << reply.dump();
-        return reply;
-    };
+    SceneDriver driver(scene, &analytics);
+    const auto ok = [&driver](std::string_view line) { return driver.ok(line); };
     ok(R"({"cmd":"step","frames":2})");
 
     ScreenManager* sheet = ScreenManager::instance.get();
@@ -74,4 +67,4 @@ TEST(SlimeTemplateTest, SpawnedSlimeFillsThePhoneAndSwitchesKindByButton) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

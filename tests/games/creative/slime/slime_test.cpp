@@ -18,11 +18,11 @@
 #include "games/creative/slime/slime_button.h"
 #include "games/creative/slime/slime_manager.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -65,14 +65,9 @@ protected:
         SlimeManager::releaseTime = 0.0f;
     }
 
-    Vec2 screen(Vec2 world) const {
-        const Vec3 s = camera->worldToScreenPoint({world.x, world.y, 0});
-        return {s.x, s.y};
-    }
+    // The sheet lies in the plane z = 0.
+    Vec2 screen(Vec2 world) const { return screenOf(scene, {world.x, world.y, 0.0f}); }
     void finger(int id, TouchPhase phase, Vec2 world) { scene.input().setFinger(id, phase, screen(world)); }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
     const screenPoints& at(int c, int r) const { return *sheet->point(c, r); }
     // The largest distance of any point from its rest position.
     float largestDisplacement() const {
@@ -202,17 +197,17 @@ TEST_F(SlimeTest, DragMovesPointsAlongAndTheySpringBackAfterRelease) {
 
     // The timer counts physics step lengths (0.02 s) once per frame: ten
     // seconds of it last 500 frames.
-    run(8.0f);
+    run(scene, 8.0f);
     EXPECT_GT(SlimeManager::releaseTime, 0.0f);
     EXPECT_LT(largestDisplacement(), dragged * 0.25f);
     ASSERT_TRUE(allFinite());
 
     // Then the springs stop and the shape stays.
-    run(0.5f);
+    run(scene, 0.5f);
     EXPECT_LE(SlimeManager::releaseTime, 0.0f);
-    run(0.5f);
+    run(scene, 0.5f);
     const Vec3 settled = at(13, 12).Position;
-    run(1.0f);
+    run(scene, 1.0f);
     EXPECT_EQ(at(13, 12).Position, settled);
 }
 
@@ -280,7 +275,7 @@ TEST_F(SlimeTest, PressOnTheInterfaceLeavesTheSlimeAlone) {
 TEST_F(SlimeTest, KindButtonResetsTheSheetAndSwitchesLook) {
     // Deform the sheet first.
     finger(0, TouchPhase::Began, {0.0f, 0.0f});
-    run(0.2f);
+    run(scene, 0.2f);
     ASSERT_GT(largestDisplacement(), 0.0f);
     const float restBefore = at(4, 5).m_GridSpring[0].RestDistance;
 
@@ -311,4 +306,4 @@ TEST_F(SlimeTest, KindButtonResetsTheSheetAndSwitchesLook) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

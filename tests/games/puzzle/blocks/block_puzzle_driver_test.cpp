@@ -2,40 +2,28 @@
 // touches, score, and keep the best score over a restart of the app.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/driver/driver.h"
 #include "tests/games/puzzle/blocks/block_puzzle_fixture.h"
+#include "tests/support/scene_driver.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
 const std::string kPanel = "Game 22 Block Puzzle(Clone)/Canvas/GamePlay(Clone)";
 
-struct DrivenLaunch : test::BlockPuzzleLaunch {
-    explicit DrivenLaunch(MemorySettingsStore& store) : BlockPuzzleLaunch(store) {
-        DriverHost host;
-        host.scene = &scene;
-        host.settings = &store;
-        host.analytics = &analytics;
-        driver = std::make_unique<Driver>(std::move(host));
-    }
-    Json ok(const Json& request) {
-        Json reply = driver->handle(request);
-        EXPECT_EQ(reply["ok"], true) << request.dump() << " -> " << reply.dump();
-        return reply;
-    }
+struct DrivenLaunch : BlockPuzzleLaunch {
+    explicit DrivenLaunch(MemorySettingsStore& store) : BlockPuzzleLaunch(store) {}
+    Json ok(const Json& request) { return driver.ok(request); }
     Json get(const std::string& path, const std::string& component, const std::string& field) {
-        Json request = {{"cmd", "get"}, {"path", path}, {"field", field}};
-        if (!component.empty()) request["component"] = component;
-        return ok(request)["value"];
+        return driver.get(component, field, path);
     }
+    // One finger in `phase` at `at` for one frame.
     void touch(const char* phase, Vec2 at) {
-        ok({{"cmd", "touch"}, {"finger", 0}, {"phase", phase}, {"x", at.x}, {"y", at.y}});
-        ok({{"cmd", "step"}, {"frames", 1}});
+        driver.touch(0, phase, at);
+        driver.step();
     }
-    std::unique_ptr<Driver> driver;
+    SceneDriver driver{scene, &analytics};
 };
 
 TEST(BlockPuzzleDriverTest, ADropScoresAndTheBestScoreSurvivesARestartOfTheApp) {
@@ -80,4 +68,4 @@ TEST(BlockPuzzleDriverTest, ADropScoresAndTheBestScoreSurvivesARestartOfTheApp) 
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

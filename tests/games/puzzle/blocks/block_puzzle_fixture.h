@@ -17,14 +17,11 @@
 #include "games/puzzle/blocks/template.h"
 #include "platform/analytics_log.h"
 #include "platform/settings_store.h"
+#include "tests/support/game_scene.h"
 
 namespace tb::test {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
-inline void run(Scene& scene, float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-}
 
 // One launch of the game on a store that outlives it (a restart of the app
 // is a new launch on the same store).

@@ -6,7 +6,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "games/puzzle/blocks/block_board.h"
+#include "games/puzzle/blocks/rules/block_board.h"
 #include "games/puzzle/blocks/blocks_assets.h"
 #include "games/puzzle/blocks/game_board_generator.h"
 #include "games/puzzle/blocks/game_play_ui.h"

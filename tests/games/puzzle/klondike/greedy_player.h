@@ -3,7 +3,7 @@
 // cards home first, then moves the face-up run that uncovers a card (or
 // empties a pile for a king), then plays the waste, and draws otherwise;
 // it gives up after a whole pass through the stock without a move.
-#include "games/puzzle/klondike/patience_table.h"
+#include "games/puzzle/klondike/rules/patience_table.h"
 
 namespace tb::test {
 

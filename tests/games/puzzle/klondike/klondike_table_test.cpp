@@ -8,7 +8,6 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "engine/render/camera.h"
 #include "games/puzzle/klondike/closed_draw_pile.h"
 #include "games/puzzle/klondike/discard_pile.h"
@@ -18,11 +17,12 @@
 #include "games/puzzle/klondike/open_draw_pile.h"
 #include "games/puzzle/klondike/template.h"
 #include "tests/games/puzzle/klondike/greedy_player.h"
+#include "tests/support/game_scene.h"
+#include "tests/support/scene_driver.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const std::string kGame = "Game 18 Klondike";
 const std::string kCopy = kGame + "(Clone)";
 
@@ -37,30 +37,15 @@ protected:
         manager->testMode = testMode;
         scene.frame(kFrame);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
-    Vec2 screen(Vec3 world) const {
-        const Vec3 s = Camera::main(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void finger(TouchPhase phase, Vec3 world) {
-        scene.input().setFinger(0, phase, screen(world));
-        scene.frame(kFrame);
-    }
     // Presses a card in the strip of it that shows, carries it so that its
     // centre comes to `to`, and lets go.
     void drag(const Card& card, Vec3 to) {
         const Vec3 grip{0.0f, 0.5f, 0.0f};
         const Vec3 from = card.transform().position() + grip;
-        finger(TouchPhase::Began, from);
-        finger(TouchPhase::Moved, (from + to + grip) * 0.5f);
-        finger(TouchPhase::Moved, to + grip);
-        finger(TouchPhase::Ended, to + grip);
-    }
-    void tap(Vec3 world) {
-        finger(TouchPhase::Began, world);
-        finger(TouchPhase::Ended, world);
+        touch(scene, TouchPhase::Began, screenOf(scene, from));
+        touch(scene, TouchPhase::Moved, screenOf(scene, (from + to + grip) * 0.5f));
+        touch(scene, TouchPhase::Moved, screenOf(scene, to + grip));
+        touch(scene, TouchPhase::Ended, screenOf(scene, to + grip));
     }
     MainPile& tableau(int i) const { return *manager->mainPiles.at(static_cast<std::size_t>(i)); }
     DiscardPile& foundation(int i) const { return *manager->discardPiles.at(static_cast<std::size_t>(i)); }
@@ -103,11 +88,11 @@ TEST_F(KlondikeTableTest, StockTapsDrawFanAndRecycle) {
     OpenDrawPile& waste = *manager->openDrawPile;
     const Vec3 stockSpot = stock.transform().position();
     const Card* first = stock.TopCard();
-    tap(stockSpot);
+    tap(scene, screenOf(scene, stockSpot));
     ASSERT_EQ(waste.Cards.size(), 1u);
     EXPECT_EQ(waste.TopCard(), first);
     EXPECT_EQ(first->CurrentlyShowingSide, CardSide::Front);
-    for (int i = 0; i < 3; ++i) tap(stockSpot);
+    for (int i = 0; i < 3; ++i) tap(scene, screenOf(scene, stockSpot));
     // Four on the waste: the top three fanned, only the top one draggable.
     const Vec3 spot = waste.transform().position();
     const float offsets[] = {0.0f, 0.0f, 0.4f, 0.8f};
@@ -115,9 +100,9 @@ TEST_F(KlondikeTableTest, StockTapsDrawFanAndRecycle) {
         EXPECT_NEAR(waste.Cards[i]->transform().position().x - spot.x, offsets[i], 1e-4f) << i;
         EXPECT_EQ(waste.Cards[i]->IsDragable(), i == 3) << i;
     }
-    for (int i = 0; i < 20; ++i) tap(stockSpot);
+    for (int i = 0; i < 20; ++i) tap(scene, screenOf(scene, stockSpot));
     EXPECT_TRUE(stock.Cards.empty());
-    tap(stockSpot);
+    tap(scene, screenOf(scene, stockSpot));
     EXPECT_EQ(stock.Cards.size(), 24u);
     EXPECT_TRUE(waste.Cards.empty());
     EXPECT_EQ(stock.TopCard(), first);
@@ -163,11 +148,11 @@ TEST_F(KlondikeTableTest, AutoCompleteFinishesTheTableAndCelebrates) {
     EXPECT_FALSE(MouseDragManager::instance->draggingEnabled);
     EXPECT_EQ(foundation(0).MyCardType, CardType::Clubs);
     EXPECT_EQ(foundation(1).MyCardType, CardType::Diamonds);
-    run(0.2f);
+    run(scene, 0.2f);
     EXPECT_EQ(foundation(2).MyCardType, CardType::Hearts);
-    run(0.2f * 48);
+    run(scene, 0.2f * 48);
     EXPECT_FALSE(celebration()->activeSelf());
-    run(0.2f * 2);
+    run(scene, 0.2f * 2);
     EXPECT_TRUE(DiscardPile::AllAreFull());
     EXPECT_TRUE(celebration()->activeSelf());
     EXPECT_FALSE(manager->IsAutoCompleting);
@@ -183,18 +168,12 @@ TEST_F(KlondikeTableTest, AutoCompleteFinishesTheTableAndCelebrates) {
 // player; auto-complete takes the last cards home and the win panel shows.
 TEST_F(KlondikeTableTest, WholeGameThroughTheDriver) {
     launch(false, 15);
-    DriverHost host;
-    host.scene = &scene;
-    Driver driver(std::move(host));
+    SceneDriver driver(scene);
     auto pixels = [this](Vec3 world) {
-        const Vec2 s = screen(world);
+        const Vec2 s = screenOf(scene, world);
         return Json::array({s.x, s.y});
     };
-    auto send = [&driver](Json request) {
-        const Json reply = driver.handle(request);
-        EXPECT_EQ(reply["ok"], true) << request.dump() << " -> " << reply.dump();
-        return reply;
-    };
+    auto send = [&driver](const Json& request) { return driver.ok(request); };
     test::GreedyPlayer player;
     const PatienceTable& table = manager->table();
     int plays = 0;
@@ -202,8 +181,8 @@ TEST_F(KlondikeTableTest, WholeGameThroughTheDriver) {
         const test::Play play = player.next(table);
         ASSERT_NE(play.kind, test::Play::Kind::None) << "the player is stuck after " << plays << " plays";
         if (play.kind == test::Play::Kind::Draw) {
-            const Vec2 at = screen(manager->closedDrawPile->transform().position());
-            send({{"cmd", "tap"}, {"x", at.x}, {"y", at.y}});
+            const Vec2 at = screenOf(scene, manager->closedDrawPile->transform().position());
+            driver.tap(at);
             continue;
         }
         Card& card = *manager->cardAt(play.card);
@@ -232,4 +211,4 @@ TEST_F(KlondikeTableTest, WholeGameThroughTheDriver) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

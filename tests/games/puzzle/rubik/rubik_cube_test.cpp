@@ -18,11 +18,11 @@
 #include "games/puzzle/rubik/rubixcube_utils.h"
 #include "games/puzzle/rubik/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 
 class RubikCubeTest : public ::testing::Test {
 protected:
@@ -36,21 +36,10 @@ protected:
         scene.frame(kFrame);  // the controller's start shuffles
     }
 
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = camera->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void finger(TouchPhase phase, Vec2 at) {
-        scene.input().setFinger(0, phase, at);
-        scene.frame(kFrame);
-    }
     void swipe(Vec3 from, Vec3 to) {
-        finger(TouchPhase::Began, screenOf(from));
-        finger(TouchPhase::Moved, screenOf(to));
-        finger(TouchPhase::Ended, screenOf(to));
+        touch(scene, TouchPhase::Began, screenOf(scene, from));
+        touch(scene, TouchPhase::Moved, screenOf(scene, to));
+        touch(scene, TouchPhase::Ended, screenOf(scene, to));
     }
     RubikCubeInfo snapshot() const {
         RubikCubeInfo info;
@@ -76,7 +65,7 @@ protected:
             const Vec3 at = c->transform().position();
             if (dot(c->transform().forward(), normalized(eye - at)) < 0.3f) continue;
             RaycastHit hit;
-            if (Physics::raycast(scene, camera->screenPointToRay(screenOf(at)), hit) && hit.collider == c)
+            if (Physics::raycast(scene, camera->screenPointToRay(screenOf(scene, at)), hit) && hit.collider == c)
                 out.push_back(c);
         }
         return out;
@@ -117,7 +106,7 @@ TEST_F(RubikCubeTest, SwipesTurnTheLayerUnderTheFingerTheWayItMovesAndUndoTakesT
                 if (!sameFace || std::fabs(distance(from, to) - 1.0f) > 1e-3f) continue;
                 const RubikCubeInfo before = snapshot();
                 swipe(from, to);
-                run(0.4f);
+                run(scene, 0.4f);
                 ++swipes;
                 ASSERT_EQ(cube->rotateActionHistory().size(), 1u);
                 expectOnGrid();
@@ -129,12 +118,12 @@ TEST_F(RubikCubeTest, SwipesTurnTheLayerUnderTheFingerTheWayItMovesAndUndoTakesT
                     for (std::size_t k = 0; k < x->size(); ++k) moved += (*x)[k] == (*y)[k] ? 0 : 1;
                 EXPECT_TRUE(moved == 9 || moved == 8) << moved;
                 // On screen the touched sticker went the way the finger did.
-                const Vec2 fingerMove = screenOf(to) - screenOf(from);
-                const Vec2 stickerMove = screenOf(a->transform().position()) - screenOf(from);
+                const Vec2 fingerMove = screenOf(scene, to) - screenOf(scene, from);
+                const Vec2 stickerMove = screenOf(scene, a->transform().position()) - screenOf(scene, from);
                 EXPECT_GT(dot(fingerMove, stickerMove), 0.0f) << "swipe " << swipes;
 
                 EXPECT_TRUE(cube->Undo());
-                run(0.4f);
+                run(scene, 0.4f);
                 EXPECT_TRUE(snapshot().IsSameInfo(before));
                 EXPECT_FALSE(cube->Undo());
             }
@@ -155,11 +144,11 @@ TEST_F(RubikCubeTest, ASwipeAcrossStickersThatShareNoLayerPlaysTheSoundButTurnsN
                 b = y;
             }
     ASSERT_TRUE(a && b);
-    finger(TouchPhase::Began, screenOf(a->transform().position()));
-    finger(TouchPhase::Moved, screenOf(b->transform().position()));
+    touch(scene, TouchPhase::Began, screenOf(scene, a->transform().position()));
+    touch(scene, TouchPhase::Moved, screenOf(scene, b->transform().position()));
     EXPECT_TRUE(cube->RotateCube->isPlaying());
-    finger(TouchPhase::Ended, screenOf(b->transform().position()));
-    run(0.4f);
+    touch(scene, TouchPhase::Ended, screenOf(scene, b->transform().position()));
+    run(scene, 0.4f);
     EXPECT_TRUE(cube->rotateActionHistory().empty());
     EXPECT_TRUE(cube->IsAtOrigin());
 }
@@ -171,12 +160,12 @@ TEST_F(RubikCubeTest, AnAnimatedTurnCarriesItsLayerAndCommitsExactlyOnTheGrid) {
     ASSERT_TRUE(cube->Rotate(AxisName::Y, {0}, 90.0f, 0.3f, false));
     EXPECT_FALSE(cube->Rotate(AxisName::X, {0}, 90.0f, 0.3f, false));  // refused while it runs
     EXPECT_EQ(cube->rotateActionHistory().size(), 1u);
-    run(0.15f);
+    run(scene, 0.15f);
     SceneObject* pivot = cube->rotateHelper.rotateObject.get();
     ASSERT_NE(pivot, nullptr);
     EXPECT_EQ(pivot->childCount(), 9);
     EXPECT_FALSE(cube->rotateHelper.animFinished);
-    run(0.25f);
+    run(scene, 0.25f);
     EXPECT_TRUE(cube->rotateHelper.animFinished);
     EXPECT_EQ(committed, 1);
     EXPECT_EQ(cube->object().find("rotateObject"), nullptr);
@@ -203,10 +192,10 @@ TEST_F(RubikCubeTest, ResetShuffleAndUndoDuringATurnFinishItFirst) {
     for (const Case& c : cases) {
         cube->ResetPosition();
         ASSERT_TRUE(cube->Rotate(AxisName::X, {1}, -90.0f, 0.3f, false));
-        run(0.1f);
+        run(scene, 0.1f);
         c.press(*controller);
         EXPECT_TRUE(cube->rotateActionHistory().empty()) << c.name;
-        run(0.5f);
+        run(scene, 0.5f);
         expectOnGrid();
         EXPECT_EQ(cube->IsAtOrigin(), c.atOrigin) << c.name;
         EXPECT_EQ(cube->object().find("rotateObject"), nullptr) << c.name;
@@ -241,7 +230,7 @@ TEST_F(RubikCubeTest, MoveTextTurnsInstantlyAndRecordsEachMove) {
     EXPECT_EQ(cube->rotateActionHistory().size(), 4u);
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(cube->Undo());
-        run(0.35f);
+        run(scene, 0.35f);
     }
     EXPECT_TRUE(cube->IsAtOrigin());
 }
@@ -254,20 +243,20 @@ TEST_F(RubikCubeTest, AFlickBesideTheCubeSpinsItWithTheFingerAndItSpinsOut) {
     const Vec2 start{120.0f, 900.0f};
     ASSERT_EQ(rubixcubeutils::Utils::CastOnCube(scene, cube->transform(), start), nullptr);
 
-    finger(TouchPhase::Began, start);
+    touch(scene, TouchPhase::Began, start);
     EXPECT_TRUE(spin->isDragging);
-    for (int i = 1; i <= 6; ++i) finger(TouchPhase::Moved, start + Vec2{70.0f * i, 0.0f});
-    finger(TouchPhase::Ended, start + Vec2{420.0f, 0.0f});
+    for (int i = 1; i <= 6; ++i) touch(scene, TouchPhase::Moved, start + Vec2{70.0f * i, 0.0f});
+    touch(scene, TouchPhase::Ended, start + Vec2{420.0f, 0.0f});
     EXPECT_FALSE(spin->isDragging);
     EXPECT_TRUE(spin->isMoving);
     // The front of the cube went right with the finger.
     const Vec3 front = cube->transform().transformDirection(frontLocal);
-    EXPECT_GT(screenOf(cube->transform().position() + front).x, screenOf(cube->transform().position() + towardCamera).x);
+    EXPECT_GT(screenOf(scene, cube->transform().position() + front).x, screenOf(scene, cube->transform().position() + towardCamera).x);
 
     const Quat released = cube->transform().rotation();
-    run(0.2f);
+    run(scene, 0.2f);
     EXPECT_GT(angle(released, cube->transform().rotation()), 5.0f);
-    run(3.0f);
+    run(scene, 3.0f);
     EXPECT_FALSE(spin->isMoving);
     expectOnGrid();  // pieces keep their places within the cube
 }
@@ -275,10 +264,10 @@ TEST_F(RubikCubeTest, AFlickBesideTheCubeSpinsItWithTheFingerAndItSpinsOut) {
 TEST_F(RubikCubeTest, ASlowDragBarelyTurnsAndTheSpinOutDecaysByItsDragEveryStep) {
     const Quat before = cube->transform().rotation();
     const Vec2 start{120.0f, 900.0f};
-    finger(TouchPhase::Began, start);
-    for (int i = 1; i <= 10; ++i) finger(TouchPhase::Moved, start + Vec2{1.0f * i, 0.0f});
-    finger(TouchPhase::Ended, start + Vec2{10.0f, 0.0f});
-    run(3.0f);
+    touch(scene, TouchPhase::Began, start);
+    for (int i = 1; i <= 10; ++i) touch(scene, TouchPhase::Moved, start + Vec2{1.0f * i, 0.0f});
+    touch(scene, TouchPhase::Ended, start + Vec2{10.0f, 0.0f});
+    run(scene, 3.0f);
     EXPECT_LT(angle(before, cube->transform().rotation()), 20.0f);
 
     spin->SetStartSpeed({0, 1, 0}, -2.0f, 0.9f);
@@ -291,23 +280,23 @@ TEST_F(RubikCubeTest, ASlowDragBarelyTurnsAndTheSpinOutDecaysByItsDragEveryStep)
 TEST_F(RubikCubeTest, PressesOnTheCubeOrOnAButtonStartNoSpin) {
     const Quat before = cube->transform().rotation();
     // On the cube (beside-only spins), then on the undo button.
-    const Vec2 onCube = screenOf(cube->transform().position());
+    const Vec2 onCube = screenOf(scene, cube->transform().position());
     ASSERT_NE(rubixcubeutils::Utils::CastOnCube(scene, cube->transform(), onCube), nullptr);
     SceneObject* undo = game->find("Canvas/Buttons/UndoButton");
     ASSERT_NE(undo, nullptr);
     const Rect r = RectTransform::of(*undo).worldRect();
     for (Vec2 at : {onCube, Vec2{r.x + r.width * 0.5f, r.y + r.height * 0.5f}}) {
-        finger(TouchPhase::Began, at);
+        touch(scene, TouchPhase::Began, at);
         EXPECT_FALSE(spin->isDragging);
-        finger(TouchPhase::Moved, at + Vec2{0.0f, 20.0f});
-        finger(TouchPhase::Ended, at);
-        run(0.4f);
+        touch(scene, TouchPhase::Moved, at + Vec2{0.0f, 20.0f});
+        touch(scene, TouchPhase::Ended, at);
+        run(scene, 0.4f);
     }
     EXPECT_TRUE(nearlyEqualRotation(before, cube->transform().rotation()));
     EXPECT_EQ(analytics.events().back(), "grubikcube_btn_undo");
 
     spin->touchArea = TouchArea::InObject;
-    finger(TouchPhase::Began, onCube);
+    touch(scene, TouchPhase::Began, onCube);
     EXPECT_TRUE(spin->isDragging);
 }
 
@@ -322,4 +311,4 @@ TEST(RubikPositionQueue, KeepsTheNewestPointsAndAveragesThem) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
-#include "engine/driver/driver.h"
 #include "games/puzzle/rubik/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/scene_driver.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
 TEST(RubikDriver, ButtonsAndMovesThroughTheDriver) {
@@ -15,15 +15,8 @@ TEST(RubikDriver, ButtonsAndMovesThroughTheDriver) {
     RecordingAnalytics analytics;
     scene.services().analytics = &analytics;
     scene.spawn(rubiksCubeTemplate("Game 2 Rubik's Cube"));
-    DriverHost host;
-    host.scene = &scene;
-    host.analytics = &analytics;
-    Driver driver(host);
-    const auto ok = [&](const char* request) {
-        const Json reply = driver.handle(Json::parse(request));
-        EXPECT_TRUE(reply["ok"].get<bool>()) << request << " -> " << reply.dump();
-        return reply;
-    };
+    SceneDriver driver(scene, &analytics);
+    const auto ok = [&](std::string_view request) { return driver.ok(request); };
     const char* atOrigin = R"({"cmd":"call","component":"RubikCube","method":"_IsSameInfo"})";
     ok(R"({"cmd":"step"})");
     EXPECT_FALSE(ok(atOrigin)["value"].get<bool>());
@@ -44,4 +37,4 @@ TEST(RubikDriver, ButtonsAndMovesThroughTheDriver) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

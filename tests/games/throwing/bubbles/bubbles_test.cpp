@@ -15,16 +15,12 @@
 #include "games/throwing/bubbles/bubble_brust_manager.h"
 #include "common/behaviours/destroyit_after_interval.h"
 #include "games/throwing/bubbles/template.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const std::string kEffectCopy = "Bubble Burst(Clone)";
-
-void run(Scene& scene, float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-}
 
 std::vector<SceneObject*> topLevelNamed(const Scene& scene, const std::string& name) {
     std::vector<SceneObject*> found;
@@ -62,17 +58,9 @@ protected:
         o.add<BubbleBrust>().AnimationSpeed = 0.0f;  // no pulse: the collider keeps its size
         return o;
     }
-    Vec2 screen(Vec2 world) const {
-        const Vec3 s = camera->worldToScreenPoint({world.x, world.y, 0});
-        return {s.x, s.y};
-    }
+    // Bubbles lie in the plane z = 0.
+    Vec2 screen(Vec2 world) const { return screenOf(scene, {world.x, world.y, 0.0f}); }
     void finger(int id, TouchPhase phase, Vec2 world) { scene.input().setFinger(id, phase, screen(world)); }
-    void tap(Vec2 world) {
-        finger(0, TouchPhase::Began, world);
-        scene.frame(kFrame);
-        finger(0, TouchPhase::Ended, world);
-        scene.frame(kFrame);
-    }
     std::size_t effects() const { return topLevelNamed(scene, kEffectCopy).size(); }
     static void expectReturnedBelow(const SceneObject& o) {
         const Vec3 p = o.transform().position();
@@ -139,12 +127,12 @@ TEST_F(BubbleBurstTest, ABubbleCoveredAtTheTouchPointIsNotBurst) {
         covering = &bubble("Covering", {0.8f, 0, 0}, 1.0f);
         if (!coveredAddedFirst) covered = &bubble("Covered", {0, 0, 1}, 1.0f);
 
-        tap({0.4f, 0});
+        tap(scene, screen({0.4f, 0}));
         expectReturnedBelow(*covering);
         EXPECT_EQ(covered->transform().position(), (Vec3{0, 0, 1}));
         // Where nothing covers it, it bursts.
         covering->transform().setPosition({6, 6, 0});
-        tap({-0.5f, 0});
+        tap(scene, screen({-0.5f, 0}));
         expectReturnedBelow(*covered);
 
         scene.destroy(*covered);
@@ -155,10 +143,10 @@ TEST_F(BubbleBurstTest, ABubbleCoveredAtTheTouchPointIsNotBurst) {
 
 TEST_F(BubbleBurstTest, ABurstBubbleIsBackAtOnceAndCanBeBurstAgain) {
     SceneObject& b = bubble("Bubble", {1, 1, 0});
-    tap({1, 1});
+    tap(scene, screen({1, 1}));
     expectReturnedBelow(b);
     const Vec3 back = b.transform().position();
-    tap({back.x, back.y});
+    tap(scene, screen({back.x, back.y}));
     EXPECT_EQ(effects(), 2u);
     expectReturnedBelow(b);
     // A finger held still, or lifting, over a bubble does not burst it.
@@ -280,4 +268,4 @@ TEST(BubbleBurstingTemplate, BuildsTheGameWhoseBubblesRiseBetweenTheWalls) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

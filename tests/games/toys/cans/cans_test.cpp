@@ -19,17 +19,14 @@
 #include "games/toys/cans/template.h"
 #include "platform/analytics_log.h"
 #include "platform/settings_store.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kLevelKey = "currentLevel_canKnockDown";
 const int kLevels = static_cast<int>(canLevelLayouts().size());
 
-void run(Scene& scene, float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-}
 
 // One launch of the game on a phone-shaped screen; a restart is a new one
 // on the same store.
@@ -53,16 +50,6 @@ struct Launch {
     // Every can dropped into the catch volume under the stall.
     void dropEveryCan() {
         for (const auto& can : level().children()) can->transform().setPosition({can->transform().position().x, -2.3f, 2.0f});
-    }
-    Vec2 screenOf(Vec3 world) const {
-        const Vec3 s = mainCamera(scene)->worldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    void tapAt(Vec2 screen) {
-        scene.input().setFinger(0, TouchPhase::Began, screen);
-        scene.frame(kFrame);
-        scene.input().setFinger(0, TouchPhase::Ended, screen);
-        scene.frame(kFrame);
     }
     int blasts() const {
         const SceneObject* holder = copy->find("ManagerHit");
@@ -219,7 +206,7 @@ TEST_F(CanKnockDownTest, AThrowAtACanKnocksItAndBringsTheNextBall) {
     const SceneObject& target = game.level().child(0);
     const Vec3 aim = target.transform().position() + Vec3{0.0f, 0.25f, 0.0f};
     const Handle<SceneObject> first = game.manager->ball;
-    game.tapAt(game.screenOf(aim));
+    tap(game.scene, screenOf(game.scene, aim));
     EXPECT_EQ(game.manager->ball.get(), nullptr);
     EXPECT_FALSE(game.manager->ballready);
     EXPECT_EQ(game.manager->shootedBall, 1);
@@ -245,7 +232,7 @@ TEST_F(CanKnockDownTest, AMissStillBringsTheNextBall) {
     for (const Vec3 aim : {Vec3{-3.0f, 4.5f, 0.0f}, Vec3{0.0f, -1.2f, 0.0f}}) {  // over the stall, into the counter
         Launch game(settings);
         run(game.scene, 0.3f);
-        game.tapAt(game.screenOf(aim));
+        tap(game.scene, screenOf(game.scene, aim));
         ASSERT_FALSE(game.manager->ballready);
         run(game.scene, 4.0f);
         EXPECT_TRUE(game.manager->ballready) << aim.x << "," << aim.y;
@@ -258,7 +245,7 @@ TEST_F(CanKnockDownTest, AReleaseOverTheInterfaceThrowsNothing) {
     Launch game(settings);
     run(game.scene, 0.2f);
     const Vec3 button = game.copy->find("Canvas/HUD/Balls Button")->transform().position();
-    game.tapAt({button.x, button.y});
+    tap(game.scene, {button.x, button.y});
     EXPECT_TRUE(game.manager->ballready);
     EXPECT_NE(game.manager->ball.get(), nullptr);
     EXPECT_EQ(game.manager->shootedBall, 0);
@@ -309,7 +296,7 @@ TEST_F(CanKnockDownTest, TheSkinPanelOpensClosesAndRecolours) {
 
     // A ball in flight keeps its colour; the next one takes the new one.
     const Handle<SceneObject> thrown = manager.ball;
-    game.tapAt(game.screenOf(game.level().child(0).transform().position()));
+    tap(game.scene, screenOf(game.scene, game.level().child(0).transform().position()));
     manager.selectionbutton(1);
     EXPECT_EQ(thrown->get<MeshRenderer>()->sharedMaterial, manager.m[3]);
     run(game.scene, 1.5f);
@@ -322,4 +309,4 @@ TEST_F(CanKnockDownTest, TheSkinPanelOpensClosesAndRecolours) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

@@ -17,16 +17,13 @@
 #include "games/toys/dice/mouse_shake.h"
 #include "games/toys/dice/template.h"
 #include "platform/settings_store.h"
+#include "tests/support/game_scene.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 const std::string kCopyName = "Game 7 Dice Rolling";
 
-void run(Scene& scene, float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-}
 
 int topLevelNamed(const Scene& scene, const std::string& name) {
     int count = 0;
@@ -256,4 +253,4 @@ TEST(DiceTrayAttitude, FlatIsNoTurnAndATiltTurnsAboutX) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

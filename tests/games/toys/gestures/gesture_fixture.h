@@ -1,8 +1,8 @@
 #pragma once
 // A scene for the touch gesture components: an orthographic main camera at
 // z = -10 looking along +Z, 10 units tall on the 1080x1920 screen (192 pixels
-// a unit, the screen centre on the world origin), unit boxes to touch, and
-// fingers driven one 1/60 s frame at a time.
+// a unit, the screen centre on the world origin) and unit boxes to touch;
+// fingers are driven one frame at a time with tests/support/game_scene.h.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +11,10 @@
 #include "engine/core/scene.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "tests/support/game_scene.h"
 
 namespace tb::test {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
 inline constexpr float kPixelsPerUnit = 192.0f;
 inline const Vec2 kCentre{540.0f, 960.0f};  // the world origin on screen
 inline const Vec2 kAway{100.0f, 100.0f};    // far from any box near the origin
@@ -41,13 +41,6 @@ struct GestureWorld {
         return o.add<T>();
     }
 
-    void finger(TouchPhase phase, Vec2 at, int id = 0) {
-        scene.input().setFinger(id, phase, at);
-        scene.frame(kFrame);
-    }
-    void idle(int frames = 1) {
-        for (int i = 0; i < frames; ++i) scene.frame(kFrame);
-    }
 };
 
 // Writes every event of a component that raises all of them into `log`.

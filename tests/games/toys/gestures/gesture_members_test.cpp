@@ -37,23 +37,23 @@ TEST(TouchableGlass, PointerOverTheInterfaceFreezesTheOnObjectStateUnlessItPasse
         glass.onExit.addListener(write("exit"));
         glass.onPress.addListener(write("press"));
         glass.onRelease.addListener(write("release"));
-        world.idle();
+        step(world.scene);
 
         const Vec2 glassUnderUi{850, 960}, glassOnly{750, 960}, uiOnly{1000, 960}, nothing{600, 960};
         // A press over the interface on the glass.
-        world.finger(TouchPhase::Began, glassUnderUi);
-        world.finger(TouchPhase::Ended, glassUnderUi);
+        touch(world.scene, TouchPhase::Began, glassUnderUi);
+        touch(world.scene, TouchPhase::Ended, glassUnderUi);
         using Events = std::vector<std::string>;
         EXPECT_EQ(world.log, (passThrough ? Events{"enter", "press", "release"} : Events{"release"}));
-        world.idle();
+        step(world.scene);
         world.log.clear();
 
         // A press on the glass that slides over the interface, then off both.
-        world.finger(TouchPhase::Began, glassOnly);
-        world.finger(TouchPhase::Moved, uiOnly);
+        touch(world.scene, TouchPhase::Began, glassOnly);
+        touch(world.scene, TouchPhase::Moved, uiOnly);
         EXPECT_EQ(glass.touch.isOnObject, !passThrough);
         EXPECT_EQ(world.log, (passThrough ? Events{"enter", "press", "exit"} : Events{"enter", "press"}));
-        world.finger(TouchPhase::Moved, nothing);
+        touch(world.scene, TouchPhase::Moved, nothing);
         EXPECT_FALSE(glass.touch.isOnObject);
         EXPECT_EQ(world.log, (Events{"enter", "press", "exit"}));
     }
@@ -65,11 +65,11 @@ TEST(TouchableGlass, SwipeDirectionIsTheMovementOnTheObjectsSurface) {
     glass.mycamera = world.camera;
     std::vector<Vec3> swipes;
     glass.onSwipe.addListener([&](Vec3 direction) { swipes.push_back(direction); });
-    world.idle();
-    world.finger(TouchPhase::Began, kCentre + Vec2{-80, -40});
-    world.finger(TouchPhase::Moved, kCentre);
-    world.finger(TouchPhase::Moved, kCentre + Vec2{80, 40});
-    world.finger(TouchPhase::Ended, kCentre + Vec2{80, 40});
+    step(world.scene);
+    touch(world.scene, TouchPhase::Began, kCentre + Vec2{-80, -40});
+    touch(world.scene, TouchPhase::Moved, kCentre);
+    touch(world.scene, TouchPhase::Moved, kCentre + Vec2{80, 40});
+    touch(world.scene, TouchPhase::Ended, kCentre + Vec2{80, 40});
     ASSERT_EQ(swipes.size(), 1u);
     expectNear(swipes[0], Vec3{160.0f, 80.0f, 0.0f} / kPixelsPerUnit);
     expectNear(glass.touch.InitialWorldPosition, Vec3{-80.0f, -40.0f, -0.5f * kPixelsPerUnit} / kPixelsPerUnit);
@@ -80,23 +80,23 @@ TEST(Swipeable, RaisesOnlyPressAndDragAndKeepsItsOwnFlags) {
     Swipeable& sharpener = world.touchable<Swipeable>("Sharpener");  // takes the main camera itself
     sharpener.onPress.addListener([&](const Touchee&) { world.log.push_back("press"); });
     sharpener.onDrag.addListener([&](const Touchee&) { world.log.push_back("drag"); });
-    world.idle();
+    step(world.scene);
 
-    world.finger(TouchPhase::Began, kCentre);
+    touch(world.scene, TouchPhase::Began, kCentre);
     EXPECT_TRUE(sharpener.isFirstEnter);
     EXPECT_TRUE(sharpener.pressed);
-    world.finger(TouchPhase::Ended, kCentre);  // a tap: nothing raised, but it may pair with the next
+    touch(world.scene, TouchPhase::Ended, kCentre);  // a tap: nothing raised, but it may pair with the next
     EXPECT_TRUE(sharpener.doubleTapEligible);
-    world.idle();
-    world.finger(TouchPhase::Began, kCentre);
-    world.finger(TouchPhase::Ended, kCentre);  // the pair
+    step(world.scene);
+    touch(world.scene, TouchPhase::Began, kCentre);
+    touch(world.scene, TouchPhase::Ended, kCentre);  // the pair
     EXPECT_FALSE(sharpener.doubleTapEligible);
-    world.idle();
+    step(world.scene);
 
-    world.finger(TouchPhase::Began, kCentre + Vec2{-80, 0});
-    for (float x : {-20.0f, 40.0f}) world.finger(TouchPhase::Moved, kCentre + Vec2{x, 0});
+    touch(world.scene, TouchPhase::Began, kCentre + Vec2{-80, 0});
+    for (float x : {-20.0f, 40.0f}) touch(world.scene, TouchPhase::Moved, kCentre + Vec2{x, 0});
     EXPECT_TRUE(sharpener.Dragged);
-    world.finger(TouchPhase::Ended, kCentre + Vec2{40, 0});  // a flick: no swipe either
+    touch(world.scene, TouchPhase::Ended, kCentre + Vec2{40, 0});  // a flick: no swipe either
     EXPECT_FALSE(sharpener.pressed);
     EXPECT_FALSE(sharpener.Dragged);
     EXPECT_EQ(world.log, (std::vector<std::string>{"press", "press", "press", "drag"}));
@@ -133,10 +133,10 @@ TEST(TouchableCoins, ATapSpawnsAndPlaysTheCoinGamesConfettiFirstWhenThereIsOne) 
             ++taps;
             confettiBeforeTap = world.scene.find("Confetti(Clone)") != nullptr;
         });
-        world.idle();
+        step(world.scene);
         const Vec2 onCoin = kCentre + Vec2{coinAt.x, coinAt.y} * kPixelsPerUnit;
-        world.finger(TouchPhase::Began, onCoin);
-        world.finger(TouchPhase::Ended, onCoin);
+        touch(world.scene, TouchPhase::Began, onCoin);
+        touch(world.scene, TouchPhase::Ended, onCoin);
 
         EXPECT_EQ(taps, 1);
         EXPECT_EQ(confettiBeforeTap, c.spawns);
@@ -152,9 +152,9 @@ TEST(TouchableCoins, ATapSpawnsAndPlaysTheCoinGamesConfettiFirstWhenThereIsOne) 
 // The driver reads each record under its own member's spellings.
 template <class Gesture>
 Json recordAfterATap(GestureWorld& world, Gesture& gesture) {
-    world.idle();
-    world.finger(TouchPhase::Began, kCentre);
-    world.finger(TouchPhase::Ended, kCentre);
+    step(world.scene);
+    touch(world.scene, TouchPhase::Began, kCentre);
+    touch(world.scene, TouchPhase::Ended, kCentre);
     ReflectContext ctx{&world.scene};
     return gesture.typeInfo().field("touch")->get(gesture, ctx);
 }

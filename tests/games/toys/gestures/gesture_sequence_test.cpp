@@ -112,11 +112,11 @@ TEST_P(GestureSequence, RaisesTheEventsInOrder) {
     glass.mycamera = world.camera;
     if (c.setup) c.setup(glass);
     logEveryEvent(glass, world.log);
-    world.idle();
-    for (const Step& step : c.steps) {
-        if (step.before) step.before(glass);
-        if (step.phase) world.scene.input().setFinger(step.finger, *step.phase, step.at);
-        world.idle();
+    step(world.scene);
+    for (const Step& s : c.steps) {
+        if (s.before) s.before(glass);
+        if (s.phase) world.scene.input().setFinger(s.finger, *s.phase, s.at);
+        step(world.scene);
     }
     EXPECT_EQ(world.log, c.events);
 }
@@ -126,11 +126,11 @@ TEST(TouchableGlass, ACanceledTouchEndsHeldAtOnceWithoutARelease) {
     TouchableGlass& glass = world.touchable<TouchableGlass>("Glass");
     glass.mycamera = world.camera;
     logEveryEvent(glass, world.log);
-    world.idle();
-    world.finger(TouchPhase::Began, kCentre);
-    world.finger(TouchPhase::Moved, right(60));
+    step(world.scene);
+    touch(world.scene, TouchPhase::Began, kCentre);
+    touch(world.scene, TouchPhase::Moved, right(60));
     ASSERT_TRUE(glass.heldDown && glass.hasDragged && glass.isFirstEnter);
-    world.finger(TouchPhase::Canceled, right(60));
+    touch(world.scene, TouchPhase::Canceled, right(60));
     EXPECT_TRUE(glass.inputKeep);
     EXPECT_FALSE(glass.heldDown || glass.hasDragged || glass.isFirstEnter);
     EXPECT_EQ(world.log.back(), "drag");
