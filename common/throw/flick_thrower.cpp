@@ -144,8 +144,8 @@ void FlickThrower::ShootBall(float elapseTime) {
     Rigidbody* body = ballBody.get();
     if (!point || !body) return;
     const float power = flickPowerAt(elapseTime);
-    direction = flickDirection(aimPointAt(input().mousePosition()), point->position(), power, offsetY,
-                               style_.aimOriginScale);
+    direction =
+        flickDirection(aimPointAt(input().mousePosition()), point->position(), power, offsetY, style_.aimOriginScale);
     shotPower = power * style_.speedScale;
     body->setVelocity(direction * shotPower);
     body->addTorque(point->right() * -torque);

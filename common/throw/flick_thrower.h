@@ -49,7 +49,7 @@ public:
     float targetZ = 12.0f;        // depth of the aim point in front of the camera
     float shotPowerMin = 3.0f;
     float shotPowerMax = 12.0f;
-    float offsetY = 100.0f;       // upward aim lift, divided by the power
+    float offsetY = 100.0f;  // upward aim lift, divided by the power
     float shotTimeMin = 0.2f;
     float shotTimeMax = 0.55f;
     float torque = 30.0f;         // backspin
@@ -58,10 +58,10 @@ public:
     Vec3 direction;               // unit direction of the last throw
     Handle<SceneObject> objBall;  // the ball in play; none after a throw
     Handle<Rigidbody> ballBody;
-    float startTime = 0.0f;       // when the flick began
-    Vec2 touchPos{-1.0f, 0.0f};   // pointer at the press; x < 0: no press pending
+    float startTime = 0.0f;      // when the flick began
+    Vec2 touchPos{-1.0f, 0.0f};  // pointer at the press; x < 0: no press pending
     ShotState state = ShotState::Charging;
-    Handle<SceneObject> hint;     // how to throw, shown until the first throw
+    Handle<SceneObject> hint;  // how to throw, shown until the first throw
 
     // The cycle by state, unless the game holds it (inputHeld). A ball that
     // went while it waited or was aimed ends its throw, so a new one comes.

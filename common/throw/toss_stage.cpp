@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/particles.h"
+#include "common/throw/toss_camera_fit.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/core/camera_view.h"
@@ -54,10 +58,7 @@ Texture resetPicture() {
 }  // namespace
 
 void defineTossAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    assets().defineTexture("toss-reset", [] { return resetPicture(); });
+    defineOnce("toss", [](Assets& a) { a.defineTexture("toss-reset", [] { return resetPicture(); }); });
 }
 
 Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pitch, float fieldOfView,
@@ -67,10 +68,12 @@ Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pi
     o.transform().setLocalPosition(position);
     const Vec3 level = normalized(Vec3{heading.x, 0.0f, heading.z});
     const float down = pitch * kDeg2Rad;
-    o.transform().setRotation(
-        lookRotation({level.x * std::cos(down), -std::sin(down), level.z * std::cos(down)}));
+    o.transform().setRotation(lookRotation({level.x * std::cos(down), -std::sin(down), level.z * std::cos(down)}));
     Camera& camera = o.add<Camera>();
     camera.fieldOfView = fieldOfView;
+    TossCameraFit& fit = o.add<TossCameraFit>();
+    fit.fieldOfView = fieldOfView;
+    fit.minHorizontalFov = TossCameraFit::horizontalFov(fieldOfView, 9.0f / 16.0f);
     camera.clearFlags = CameraClearFlags::SolidColor;
     camera.backgroundColor = background;
     camera.nearClipPlane = 0.2f;
@@ -124,7 +127,7 @@ Texture boardsPicture(const Boards& b) {
             // Each board its own tone, with grain lines wavering along it.
             const float tone = 0.5f + 0.35f * std::sin(static_cast<float>(board) * 1.7f + static_cast<float>(b.seed));
             const float grain = 0.5f + 0.5f * std::sin(kTurn * (static_cast<float>(y % b.boardWidth) / 6.0f) +
-                                                         1.5f * std::sin(kTurn * along / b.boardLength + board));
+                                                       1.5f * std::sin(kTurn * along / b.boardLength + board));
             Color c = lerp(b.dark, b.light, clamp01(0.25f + 0.45f * tone + 0.3f * grain * grain));
             const bool seam = y % b.boardWidth < b.gapPixels || along < b.gapPixels;
             if (seam) c = lerp(c, b.gap, 0.85f);
@@ -141,34 +144,15 @@ Texture tiled(Texture picture) {
     return picture;
 }
 
-Material litMaterial(const std::string& name, Color color, float specular) {
-    Material m;
-    m.name = name;
-    m.color = color;
-    m.specular = specular;
-    return m;
-}
-
-Material texturedMaterial(const std::string& name, const std::string& texture, Vec2 scale, float specular,
-                          Color tint) {
-    Material m = litMaterial(name, tint, specular);
-    m.texture = assets().texture(texture);
+Material texturedMaterial(const std::string& name, const std::string& texture, Vec2 scale, float specular, Color tint) {
+    Material m = litMaterial(name, tint, specular, texture);
     m.textureScale = scale;
-    return m;
-}
-
-Material unlitMaterial(const std::string& name, const std::string& texture, BlendMode blend) {
-    Material m;
-    m.name = name;
-    m.shading = Shading::Unlit;
-    m.blend = blend;
-    m.cull = CullMode::None;
-    m.texture = assets().texture(texture);
     return m;
 }
 
 Material effectMaterial(const std::string& name, const std::string& texture, BlendMode blend, int renderQueue) {
     Material m = unlitMaterial(name, texture, blend);
+    m.cull = CullMode::None;
     m.renderQueue = renderQueue;
     return m;
 }
@@ -206,17 +190,14 @@ Button& addResetButton(SceneObject& hud, Vec2 at, Color color) {
 
 ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const std::string& material, Color from,
                          Color to) {
-    SceneObject& o = parent.addChild(name);
-    ParticleSystem& particles = o.add<ParticleSystem>();
-    particles.looping = false;
+    ParticleSystem& particles = addParticleBurst(parent, name, material, 0);
+    particles.bursts.clear();
     particles.playOnAwake = false;
-    particles.rateOverTime = 0.0f;
     particles.simulationSpace = SimulationSpace::World;
     particles.shape = ParticleShape::Sphere;
     particles.radius = 0.1f;
     particles.startColor = ColorRange{from, to};
     particles.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
-    particles.sharedMaterial = assets().material(material);
     return particles;
 }
 

@@ -27,7 +27,8 @@ void defineTossAssets();
 // The main camera at `position`, turned to the horizontal `heading` and
 // tipped `pitch` degrees down, with a vertical field of view and a clear
 // colour. A throw's aim point lies on the camera's depth planes, so its pose
-// is part of the game's tuning (the field of view is not).
+// is part of the game's tuning (the field of view is not: on screens
+// narrower than 9:16 it opens to keep the view as wide, TossCameraFit).
 Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pitch, float fieldOfView,
                       Color background);
 // The scene's one directional light, shining along `direction`.
@@ -65,14 +66,11 @@ Texture boardsPicture(const Boards& boards);
 // stays calm in the distance), for textures drawn with a textureScale.
 Texture tiled(Texture picture);
 
-// A lit material of one colour with a soft highlight.
-Material litMaterial(const std::string& name, Color color, float specular = 0.2f);
 // A lit material showing a texture of the registry `scale` times across.
 Material texturedMaterial(const std::string& name, const std::string& texture, Vec2 scale, float specular = 0.1f,
                           Color tint = Color::white());
-// An unlit material showing a texture of the registry, blended as asked.
-Material unlitMaterial(const std::string& name, const std::string& texture, BlendMode blend);
-// An unlit one for effects drawn over the scene (sparks, stars, splashes).
+// An unlit one for effects drawn over the scene (sparks, stars, splashes),
+// seen from both sides.
 Material effectMaterial(const std::string& name, const std::string& texture, BlendMode blend, int renderQueue = 10);
 
 // The score at the top of the screen, under the control bar: a cream pill
@@ -87,10 +85,10 @@ SceneObject& addFlickHint(SceneObject& hud, const std::string& text);
 // top centre.
 Button& addResetButton(SceneObject& hud, Vec2 at, Color color);
 
-// A particle system that emits only when told (emit(n)), in world space,
-// drawn with the registry's material `material` (soft additive glow and the
-// like), fading out over its life.
-ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const std::string& material,
-                         Color from, Color to);
+// A particle burst (the kit's) that plays only when told (play(), or
+// emit(n) at a point it was moved to), in world space, drawn with the
+// registry's material `material` and fading out over its life.
+ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const std::string& material, Color from,
+                         Color to);
 
 }  // namespace tb

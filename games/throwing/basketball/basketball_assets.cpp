@@ -7,7 +7,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/math/mathf.h"
 #include "games/throwing/basketball/goal_hoop.h"
 
@@ -36,7 +38,6 @@ Texture ballPicture() {
     picture.apply();
     return picture;
 }
-
 
 // The key under the hoop: a painted lane and the free-throw circle, seen
 // from above (its top edge towards the hoop).
@@ -83,7 +84,6 @@ Texture boardPicture() {
     return picture;
 }
 
-
 }  // namespace
 
 std::vector<std::vector<Vec3>> netCords(float top, float bottom, float depth) {
@@ -103,83 +103,82 @@ std::vector<std::vector<Vec3>> netCords(float top, float bottom, float depth) {
 }
 
 void defineBasketballAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("basketball-ball", [] {
-        Mesh ball = sphereMesh(kBasketballRadius, 32, 16);
-        ball.name = "basketball-ball";
-        return ball;
-    });
-    a.defineMesh("basketball-ring", [] {
-        Mesh ring = torusMesh(GoalHoop::kRadius, GoalHoop::kSphereRadius, 48, 10);
-        ring.name = "basketball-ring";
-        return ring;
-    });
-    a.defineTexture("basketball-ball", [] { return ballPicture(); });
-    a.defineTexture("basketball-floor", [] {
-        Boards maple;
-        maple.boardWidth = 16;
-        maple.boardLength = 96;
-        maple.light = {0.95f, 0.74f, 0.48f, 1};
-        maple.dark = {0.80f, 0.56f, 0.32f, 1};
-        maple.gap = {0.45f, 0.28f, 0.14f, 1};
-        maple.gapPixels = 1;
-        maple.seed = 31;
-        return tiled(boardsPicture(maple));
-    });
-    a.defineTexture("basketball-court", [] { return courtPicture(); });
-    a.defineTexture("basketball-wall", [] { return tiled(gymWall()); });
-    a.defineTexture("basketball-board", [] { return boardPicture(); });
-    a.defineMaterial("basketball-ball", [] { return texturedMaterial("basketball-ball", "basketball-ball", {1, 1}, 0.25f); });
-    a.defineMaterial("basketball-floor", [] { return texturedMaterial("basketball-floor", "basketball-floor", {10, 10}, 0.3f); });
-    a.defineMaterial("basketball-wall", [] { return texturedMaterial("basketball-wall", "basketball-wall", {12, 1}); });
-    a.defineMaterial("basketball-board", [] { return texturedMaterial("basketball-board", "basketball-board", {1, 1}, 0.4f); });
-    a.defineMaterial("basketball-court", [] {
-        Material m = texturedMaterial("basketball-court", "basketball-court", {1, 1});
-        m.blend = BlendMode::Transparent;
-        return m;
-    });
-    a.defineMaterial("basketball-net", [] {
-        Material m = litMaterial("basketball-net", {0.97f, 0.97f, 0.97f, 1}, 0.0f);
-        m.cull = CullMode::None;
-        return m;
-    });
-    a.defineMaterial("basketball-ring", [] { return litMaterial("basketball-ring", {0.95f, 0.35f, 0.10f, 1}, 0.6f); });
-    a.defineMaterial("basketball-steel", [] { return litMaterial("basketball-steel", {0.42f, 0.45f, 0.50f, 1}, 0.6f); });
-    a.defineMaterial("basketball-mat", [] { return litMaterial("basketball-mat", {0.18f, 0.50f, 0.36f, 1}, 0.05f); });
-    a.defineMaterial("basketball-star", [] { return effectMaterial("basketball-star", "star", BlendMode::Additive); });
+    defineOnce("basketball", [](Assets& a) {
+        a.defineMesh("basketball-ball", [] {
+            Mesh ball = sphereMesh(kBasketballRadius, 32, 16);
+            ball.name = "basketball-ball";
+            return ball;
+        });
+        a.defineMesh("basketball-ring", [] {
+            Mesh ring = torusMesh(GoalHoop::kRadius, GoalHoop::kSphereRadius, 48, 10);
+            ring.name = "basketball-ring";
+            return ring;
+        });
+        a.defineTexture("basketball-ball", [] { return ballPicture(); });
+        a.defineTexture("basketball-floor", [] {
+            Boards maple;
+            maple.boardWidth = 16;
+            maple.boardLength = 96;
+            maple.light = {0.95f, 0.74f, 0.48f, 1};
+            maple.dark = {0.80f, 0.56f, 0.32f, 1};
+            maple.gap = {0.45f, 0.28f, 0.14f, 1};
+            maple.gapPixels = 1;
+            maple.seed = 31;
+            return tiled(boardsPicture(maple));
+        });
+        a.defineTexture("basketball-court", [] { return courtPicture(); });
+        a.defineTexture("basketball-wall", [] { return tiled(gymWall()); });
+        a.defineTexture("basketball-board", [] { return boardPicture(); });
+        a.defineMaterial("basketball-ball", [] {
+            return texturedMaterial("basketball-ball", "basketball-ball", {1, 1}, 0.25f);
+        });
+        a.defineMaterial("basketball-floor", [] {
+            return texturedMaterial("basketball-floor", "basketball-floor", {10, 10}, 0.3f);
+        });
+        a.defineMaterial("basketball-wall", [] {
+            return texturedMaterial("basketball-wall", "basketball-wall", {12, 1});
+        });
+        a.defineMaterial("basketball-board", [] {
+            return texturedMaterial("basketball-board", "basketball-board", {1, 1}, 0.4f);
+        });
+        a.defineMaterial("basketball-court", [] {
+            Material m = texturedMaterial("basketball-court", "basketball-court", {1, 1});
+            m.blend = BlendMode::Transparent;
+            return m;
+        });
+        a.defineMaterial("basketball-net", [] {
+            Material m = litMaterial("basketball-net", {0.97f, 0.97f, 0.97f, 1}, 0.0f);
+            m.cull = CullMode::None;
+            return m;
+        });
+        a.defineMaterial("basketball-ring", [] {
+            return litMaterial("basketball-ring", {0.95f, 0.35f, 0.10f, 1}, 0.6f);
+        });
+        a.defineMaterial("basketball-steel", [] {
+            return litMaterial("basketball-steel", {0.42f, 0.45f, 0.50f, 1}, 0.6f);
+        });
+        a.defineMaterial("basketball-mat", [] {
+            return litMaterial("basketball-mat", {0.18f, 0.50f, 0.36f, 1}, 0.05f);
+        });
+        a.defineMaterial("basketball-star",
+                         [] { return effectMaterial("basketball-star", "star", BlendMode::Additive); });
 
-    a.defineSound("basketball-throw", [] {
-        WhooshParams p;
-        p.pitch = 700.0f;
-        p.length = 0.32f;
-        p.peakAt = 0.3f;
-        p.peak = 0.5f;
-        p.seed = 41;
-        return synthWhoosh(p, "basketball-throw");
-    });
-    a.defineSound("basketball-bounce", [] {
-        PopParams p;  // the hollow thump of a pumped ball
-        p.pitch = 120.0f;
-        p.length = 0.22f;
-        p.brightness = 0.2f;
-        p.noise = 0.25f;
-        p.decay = 0.06f;
-        p.peak = 0.8f;
-        p.seed = 42;
-        return synthPop(p, "basketball-bounce");
-    });
-    a.defineSound("basketball-cheer", [] {
-        WhooshParams p;  // a crowd's roar swelling and dying away
-        p.pitch = 2200.0f;
-        p.length = 1.6f;
-        p.brightness = 0.8f;
-        p.peakAt = 0.3f;
-        p.peak = 0.6f;
-        p.seed = 43;
-        return synthWhoosh(p, "basketball-cheer");
+        defineSound(a, "basketball-throw",
+                    WhooshParams{.pitch = 700.0f, .length = 0.32f, .peakAt = 0.3f, .peak = 0.5f, .seed = 41});
+        // the hollow thump of a pumped ball
+        defineSound(a, "basketball-bounce",
+                    PopParams{.pitch = 120.0f,
+                              .length = 0.22f,
+                              .brightness = 0.2f,
+                              .noise = 0.25f,
+                              .decay = 0.06f,
+                              .peak = 0.8f,
+                              .seed = 42});
+        // a crowd's roar swelling and dying away
+        defineSound(
+            a, "basketball-cheer",
+            WhooshParams{
+                .pitch = 2200.0f, .length = 1.6f, .brightness = 0.8f, .peakAt = 0.3f, .peak = 0.6f, .seed = 43});
     });
 }
 

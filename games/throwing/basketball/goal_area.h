@@ -12,9 +12,9 @@ namespace tb {
 class GoalArea : public Behaviour {
 public:
     Handle<ParticleSystem> psStar;
-    Handle<SceneObject> win;   // carries the cheer's audio source
-    int score = 0;             // goals since the start or the last reset
-    Handle<SceneObject> net;   // swings when a ball goes through
+    Handle<SceneObject> win;  // carries the cheer's audio source
+    int score = 0;            // goals since the start or the last reset
+    Handle<SceneObject> net;  // swings when a ball goes through
 
     static void reflect(Reflection<GoalArea>& r) {
         r.field("psStar", &GoalArea::psStar);

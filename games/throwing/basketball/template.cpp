@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/kit/sounds.h"
 #include "common/throw/toss_stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -40,7 +41,6 @@ constexpr float kCameraPitch = 2.0f;
 constexpr float kCameraFov = 48.0f;
 constexpr float kFloorY = -kBasketballRadius - 0.04f;
 
-
 void addCameraAndLight(SceneObject& root, Throwball& game) {
     game.cameraForShooter =
         addTossCamera(root, kCameraAt, Vec3::forward(), kCameraPitch, kCameraFov, {0.1f, 0.1f, 0.16f, 1});
@@ -50,13 +50,14 @@ void addCameraAndLight(SceneObject& root, Throwball& game) {
 void addGym(SceneObject& root) {
     SceneObject& gym = root.addChild("Gym");
     const PhysicMaterial boards{0.6f, 0.6f, 0.6f};
-    addSolidBox(gym, "Floor", {0.0f, kFloorY - 0.1f, 8.0f}, {60.0f, 0.2f, 60.0f}, "basketball-floor", boards,
-                "ground", "cube");
+    addSolidBox(gym, "Floor", {0.0f, kFloorY - 0.1f, 8.0f}, {60.0f, 0.2f, 60.0f}, "basketball-floor", boards, "ground",
+                "cube");
     SceneObject& court = gym.addChild("Court Lines");
     court.transform().setLocalPosition({0.0f, kFloorY + 0.005f, kRimCentre.z - 2.6f});
     court.transform().setLocalScale({0.8f, 1.0f, 1.0f});
     court.add<MeshRenderer>(assets().mesh("plane"), assets().material("basketball-court")).castShadows = false;
-    addSolidBox(gym, "Back Wall", {0.0f, 5.0f, kRimCentre.z + 6.0f}, {60.0f, 14.0f, 0.4f}, "basketball-wall", boards, "", "cube");
+    addSolidBox(gym, "Back Wall", {0.0f, 5.0f, kRimCentre.z + 6.0f}, {60.0f, 14.0f, 0.4f}, "basketball-wall", boards,
+                "", "cube");
     addSolidBox(gym, "Left Wall", {-9.0f, 5.0f, 8.0f}, {0.4f, 14.0f, 40.0f}, "basketball-wall", boards, "", "cube");
     addSolidBox(gym, "Right Wall", {9.0f, 5.0f, 8.0f}, {0.4f, 14.0f, 40.0f}, "basketball-wall", boards, "", "cube");
     // The mat the ball rolls in on: not the floor, so a waiting ball stays.
@@ -123,7 +124,7 @@ SceneObject& addHoop(SceneObject& root, Score& score) {
     goal.psStar = stars;
 
     SceneObject& win = hoop.addChild("win");
-    win.add<AudioSource>(assets().sound("basketball-cheer"));
+    addSound(win, "basketball-cheer");
     win.setActive(false);
     goal.win = win;
     return hoop;
@@ -135,8 +136,8 @@ void addInterface(SceneObject& root, Score& score, Throwball& game) {
     SceneObject& hud = ui::fill(canvasObject, "HUD");
     game.hint = addFlickHint(hud, "Flick the ball through the hoop!");
 
-    score.textScore = addScorePill(hud, "textScore", "BASKETS", {0.85f, 0.35f, 0.10f, 1}, {-70.0f, -330.0f},
-                                   {480.0f, 130.0f});
+    score.textScore =
+        addScorePill(hud, "textScore", "BASKETS", {0.85f, 0.35f, 0.10f, 1}, {-70.0f, -330.0f}, {480.0f, 130.0f});
     addResetButton(hud, {250.0f, -330.0f}, {0.93f, 0.45f, 0.14f, 1.0f}).onClick.addBinding(score, "PushedResetButton");
 }
 
@@ -150,7 +151,7 @@ Template basketballBallTemplate() {
         Rigidbody& body = root.add<Rigidbody>();
         body.mass = 1.0f;
         body.angularDrag = 0.2f;
-        root.add<AudioSource>(assets().sound("basketball-bounce"));
+        addSound(root, "basketball-bounce");
     });
 }
 
@@ -168,7 +169,7 @@ Template basketballTemplate(std::string name) {
         SceneObject& balls = root.addChild("Balls");
         game.parentobj = balls.transform();
         game.ballTemplate = basketballBallTemplate();
-        game.throwSound = managerObject.addChild("throwSound").add<AudioSource>(assets().sound("basketball-throw"));
+        game.throwSound = addSoundChild(managerObject, "throwSound", "basketball-throw");
 
         Score& score = root.addChild("Score").add<Score>();
         addHoop(root, score);

@@ -8,9 +8,9 @@ namespace tb {
 
 class Throwball : public FlickThrower {
 public:
-    Handle<Transform> parentobj;     // parent of spawned balls
-    float offsetZShotPoint = 1.0f;   // how far behind the throwing point a ball starts
-    float powerToRoll = 2.0f;        // impulse that rolls it there
+    Handle<Transform> parentobj;    // parent of spawned balls
+    float offsetZShotPoint = 1.0f;  // how far behind the throwing point a ball starts
+    float powerToRoll = 2.0f;       // impulse that rolls it there
     Handle<AudioSource> throwSound;
 
     Throwball();

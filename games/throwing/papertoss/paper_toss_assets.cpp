@@ -7,7 +7,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -71,7 +73,6 @@ Mesh binMesh() {
     return mesh;
 }
 
-
 Texture wallpaper() {
     constexpr int kW = 128, kH = 128;
     Texture picture(kW, kH);
@@ -94,8 +95,9 @@ Texture windowPicture() {
     for (int x = 0; x < kW; ++x) {
         const float hill = 60.0f + 22.0f * std::sin(x / 40.0f) + 10.0f * std::sin(x / 13.0f);
         for (int y = 0; y < static_cast<int>(hill); ++y)
-            picture.setPixel(x, y, toColor32(lerp(Color{0.36f, 0.66f, 0.34f, 1}, Color{0.50f, 0.78f, 0.42f, 1},
-                                                  static_cast<float>(y) / hill)));
+            picture.setPixel(x, y,
+                             toColor32(lerp(Color{0.36f, 0.66f, 0.34f, 1}, Color{0.50f, 0.78f, 0.42f, 1},
+                                            static_cast<float>(y) / hill)));
     }
     paintCircle(picture, {190.0f, 190.0f}, 22.0f, Color{1.0f, 0.96f, 0.70f, 1});
     const Fill frame(Color{0.98f, 0.98f, 0.96f, 1});
@@ -109,8 +111,9 @@ Texture windowPicture() {
     return picture;
 }
 
-
-Texture paperGrain() { return noiseTexture(64, 64, {0.93f, 0.93f, 0.90f, 1}, {1, 1, 1, 1}, 6.0f, 3, NoiseKind::Perlin, 5); }
+Texture paperGrain() {
+    return noiseTexture(64, 64, {0.93f, 0.93f, 0.90f, 1}, {1, 1, 1, 1}, 6.0f, 3, NoiseKind::Perlin, 5);
+}
 
 Texture wireMesh() {
     constexpr int kS = 64;
@@ -129,8 +132,9 @@ Texture weave() {
         for (int x = 0; x < kS; ++x) {
             const bool over = ((x / 8) + (y / 8)) % 2 == 0;
             const float along = over ? std::sin((x % 8) / 8.0f * kPi) : std::sin((y % 8) / 8.0f * kPi);
-            picture.setPixel(x, y, toColor32(lerp(Color{0.55f, 0.36f, 0.18f, 1}, Color{0.96f, 0.80f, 0.52f, 1},
-                                                  0.35f + 0.65f * along)));
+            picture.setPixel(
+                x, y,
+                toColor32(lerp(Color{0.55f, 0.36f, 0.18f, 1}, Color{0.96f, 0.80f, 0.52f, 1}, 0.35f + 0.65f * along)));
         }
     picture.apply();
     return picture;
@@ -143,7 +147,8 @@ Texture basketIcon(int kind) {
     Texture picture(kS, kS);
     paintCircle(picture, {80, 80}, 76, Fill::radial({1.0f, 0.98f, 0.94f, 1}, {0.93f, 0.88f, 0.80f, 1}));
     const Vec2 outline[] = {{-0.2f, -0.25f}, {0.2f, -0.25f}, {0.275f, 0.24f}, {-0.275f, 0.24f}};
-    paintOutline(picture, outline, {0, 0, kS, kS}, Fill::linear(look.body, Color{look.body.r * 0.8f, look.body.g * 0.8f, look.body.b * 0.8f, 1}, 0.0f));
+    paintOutline(picture, outline, {0, 0, kS, kS},
+                 Fill::linear(look.body, Color{look.body.r * 0.8f, look.body.g * 0.8f, look.body.b * 0.8f, 1}, 0.0f));
     if (kind == 0)
         for (int i = 0; i < 6; ++i) paintRect(picture, {44.0f + i * 13.0f, 46, 3, 66}, Color{0.95f, 0.96f, 0.98f, 1});
     if (kind == 2)
@@ -153,96 +158,84 @@ Texture basketIcon(int kind) {
     return picture;
 }
 
-
 }  // namespace
 
 const char* basketTitle(int kind) { return kind >= 0 && kind < kBasketKinds ? kBaskets[kind].title : ""; }
 
 void definePaperTossAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("papertoss-ball", [] { return crumpledBall(); });
-    a.defineMesh("papertoss-bin", [] { return binMesh(); });
-    a.defineMesh("papertoss-rim", [] {
-        Mesh rim = torusMesh(kBinRimRadius + 0.01f, 0.035f, 48, 10);
-        rim.name = "papertoss-rim";
-        return rim;
-    });
-    a.defineTexture("papertoss-floor", [] { return tiled(boardsPicture({})); });
-    a.defineTexture("papertoss-wall", [] { return tiled(wallpaper()); });
-    a.defineTexture("papertoss-window", [] { return windowPicture(); });
-    a.defineTexture("papertoss-desk", [] {
-        Boards desk;
-        desk.boardWidth = 64;
-        desk.boardLength = 256;
-        desk.light = {0.74f, 0.52f, 0.34f, 1};
-        desk.dark = {0.50f, 0.32f, 0.19f, 1};
-        desk.gapPixels = 1;
-        desk.seed = 17;
-        return tiled(boardsPicture(desk));
-    });
-    a.defineTexture("papertoss-paper", [] { return tiled(paperGrain()); });
-    a.defineTexture("papertoss-wire", [] { return tiled(wireMesh()); });
-    a.defineTexture("papertoss-weave", [] { return tiled(weave()); });
-    for (int kind = 0; kind < kBasketKinds; ++kind) {
-        const std::string n = std::to_string(kind);
-        a.defineTexture("papertoss-icon-" + n, [kind] { return basketIcon(kind); });
-        a.defineMaterial("papertoss-bin-" + n, [kind, n] {
-            const BasketLook& look = kBaskets[kind];
-            Material m = texturedMaterial("papertoss-bin-" + n, look.texture, {1, 1}, 0.1f, look.body);
-            m.cull = CullMode::None;  // the inside shows through the open top
-            return m;
+    defineOnce("papertoss", [](Assets& a) {
+        a.defineMesh("papertoss-ball", [] { return crumpledBall(); });
+        a.defineMesh("papertoss-bin", [] { return binMesh(); });
+        a.defineMesh("papertoss-rim", [] {
+            Mesh rim = torusMesh(kBinRimRadius + 0.01f, 0.035f, 48, 10);
+            rim.name = "papertoss-rim";
+            return rim;
         });
-        a.defineMaterial("papertoss-rim-" + n,
-                         [kind, n] { return litMaterial("papertoss-rim-" + n, kBaskets[kind].rim, 0.5f); });
-    }
-    for (int tint = 0; tint < kBasketTints; ++tint) {
-        const std::string n = std::to_string(tint);
-        a.defineMaterial("papertoss-tint-" + n, [tint, n] {
-            Material m = litMaterial("papertoss-tint-" + n, kTints[tint], 0.3f);
-            m.cull = CullMode::None;
-            return m;
+        a.defineTexture("papertoss-floor", [] { return tiled(boardsPicture({})); });
+        a.defineTexture("papertoss-wall", [] { return tiled(wallpaper()); });
+        a.defineTexture("papertoss-window", [] { return windowPicture(); });
+        a.defineTexture("papertoss-desk", [] {
+            Boards desk;
+            desk.boardWidth = 64;
+            desk.boardLength = 256;
+            desk.light = {0.74f, 0.52f, 0.34f, 1};
+            desk.dark = {0.50f, 0.32f, 0.19f, 1};
+            desk.gapPixels = 1;
+            desk.seed = 17;
+            return tiled(boardsPicture(desk));
         });
-    }
-    a.defineMaterial("papertoss-ball", [] { return texturedMaterial("papertoss-ball", "papertoss-paper", {1, 1}); });
-    a.defineMaterial("papertoss-floor", [] { return texturedMaterial("papertoss-floor", "papertoss-floor", {8, 8}); });
-    a.defineMaterial("papertoss-wall", [] { return texturedMaterial("papertoss-wall", "papertoss-wall", {10, 4}); });
-    a.defineMaterial("papertoss-desk", [] { return texturedMaterial("papertoss-desk", "papertoss-desk", {2, 1}); });
-    a.defineMaterial("papertoss-leg", [] { return litMaterial("papertoss-leg", {0.30f, 0.30f, 0.34f, 1}, 0.5f); });
-    a.defineMaterial("papertoss-window",
-                     [] { return unlitMaterial("papertoss-window", "papertoss-window", BlendMode::Opaque); });
-    a.defineMaterial("papertoss-spark", [] { return effectMaterial("papertoss-spark", "glow", BlendMode::Additive); });
+        a.defineTexture("papertoss-paper", [] { return tiled(paperGrain()); });
+        a.defineTexture("papertoss-wire", [] { return tiled(wireMesh()); });
+        a.defineTexture("papertoss-weave", [] { return tiled(weave()); });
+        for (int kind = 0; kind < kBasketKinds; ++kind) {
+            const std::string n = std::to_string(kind);
+            a.defineTexture("papertoss-icon-" + n, [kind] { return basketIcon(kind); });
+            a.defineMaterial("papertoss-bin-" + n, [kind, n] {
+                const BasketLook& look = kBaskets[kind];
+                Material m = texturedMaterial("papertoss-bin-" + n, look.texture, {1, 1}, 0.1f, look.body);
+                m.cull = CullMode::None;  // the inside shows through the open top
+                return m;
+            });
+            a.defineMaterial("papertoss-rim-" + n,
+                             [kind, n] { return litMaterial("papertoss-rim-" + n, kBaskets[kind].rim, 0.5f); });
+        }
+        for (int tint = 0; tint < kBasketTints; ++tint) {
+            const std::string n = std::to_string(tint);
+            a.defineMaterial("papertoss-tint-" + n, [tint, n] {
+                Material m = litMaterial("papertoss-tint-" + n, kTints[tint], 0.3f);
+                m.cull = CullMode::None;
+                return m;
+            });
+        }
+        a.defineMaterial("papertoss-ball", [] {
+            return texturedMaterial("papertoss-ball", "papertoss-paper", {1, 1});
+        });
+        a.defineMaterial("papertoss-floor", [] {
+            return texturedMaterial("papertoss-floor", "papertoss-floor", {8, 8});
+        });
+        a.defineMaterial("papertoss-wall", [] {
+            return texturedMaterial("papertoss-wall", "papertoss-wall", {10, 4});
+        });
+        a.defineMaterial("papertoss-desk", [] { return texturedMaterial("papertoss-desk", "papertoss-desk", {2, 1}); });
+        a.defineMaterial("papertoss-leg", [] { return litMaterial("papertoss-leg", {0.30f, 0.30f, 0.34f, 1}, 0.5f); });
+        a.defineMaterial("papertoss-window",
+                         [] { return unlitMaterial("papertoss-window", "papertoss-window", BlendMode::Opaque); });
+        a.defineMaterial("papertoss-spark",
+                         [] { return effectMaterial("papertoss-spark", "glow", BlendMode::Additive); });
 
-    a.defineSound("papertoss-throw", [] {
-        WhooshParams p;
-        p.pitch = 1400.0f;
-        p.length = 0.28f;
-        p.peakAt = 0.25f;
-        p.peak = 0.55f;
-        p.seed = 21;
-        return synthWhoosh(p, "papertoss-throw");
-    });
-    a.defineSound("papertoss-catch", [] {
-        CrunchParams p;  // the ball lands among the others: a papery rustle
-        p.pitch = 3200.0f;
-        p.length = 0.25f;
-        p.brightness = 0.7f;
-        p.density = 260.0f;
-        p.decay = 0.08f;
-        p.thud = 0.35f;
-        p.peak = 0.7f;
-        p.seed = 22;
-        return synthCrunch(p, "papertoss-catch");
-    });
-    a.defineSound("papertoss-full", [] {
-        ChimeParams p;
-        p.pitch = 1046.0f;
-        p.length = 1.2f;
-        p.brightness = 0.6f;
-        p.seed = 23;
-        return synthChime(p, "papertoss-full");
+        defineSound(a, "papertoss-throw",
+                    WhooshParams{.pitch = 1400.0f, .length = 0.28f, .peakAt = 0.25f, .peak = 0.55f, .seed = 21});
+        // the ball lands among the others: a papery rustle
+        defineSound(a, "papertoss-catch",
+                    CrunchParams{.pitch = 3200.0f,
+                                 .length = 0.25f,
+                                 .brightness = 0.7f,
+                                 .density = 260.0f,
+                                 .decay = 0.08f,
+                                 .thud = 0.35f,
+                                 .peak = 0.7f,
+                                 .seed = 22});
+        defineSound(a, "papertoss-full", ChimeParams{.pitch = 1046.0f, .length = 1.2f, .brightness = 0.6f, .seed = 23});
     });
 }
 

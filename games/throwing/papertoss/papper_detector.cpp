@@ -10,8 +10,8 @@
 namespace tb {
 namespace {
 
-constexpr float kLeaveAfter = 0.5f;    // the full basket is carried away
-constexpr float kComeBackAfter = 0.9f; // ... and brought back this much later
+constexpr float kLeaveAfter = 0.5f;     // the full basket is carried away
+constexpr float kComeBackAfter = 0.9f;  // ... and brought back this much later
 constexpr float kEmptyAfter = 1.5f;
 constexpr float kAllowAfter = 2.5f;
 
@@ -68,6 +68,8 @@ void PapperDetector::onTriggerEnter(Collider& other) {
     if (score % kBallsPerEmptying == 0) {
         if (AudioSource* cheer = game->fullSound.get()) cheer->play();
         if (ParticleSystem* sparkle = catchEffect.get()) sparkle->emit(60);
+        setActive(game->winPanel, true);
+        game->invoke("hideWinPanel", kAllowAfter);
         emptyingFor_.push_back(game->basketnum);
         scheduleEmptying("playAnim1", "Emptyp21");
     }

@@ -20,8 +20,8 @@ public:
     // Where a basket comes back to after it was carried away.
     static constexpr Vec3 kBasketHome{-11.29f, -0.35f, 9.79f};
 
-    int score = 0;                         // the count when the last ball entered
-    Handle<ParticleSystem> catchEffect;    // the sparkle of a catch
+    int score = 0;                       // the count when the last ball entered
+    Handle<ParticleSystem> catchEffect;  // the sparkle of a catch
 
     static void reflect(Reflection<PapperDetector>& r);
 

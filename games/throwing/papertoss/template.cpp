@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/sounds.h"
+#include "common/kit/win_panel.h"
 #include "common/throw/toss_stage.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -173,8 +175,8 @@ void addInterface(SceneObject& root, ThrowPapper& game, PapperScore& panel) {
     SceneObject& hud = ui::fill(canvasObject, "HUD");
     game.hint = addFlickHint(hud, "Flick the paper into the bin!");
 
-    Text& count = addScorePill(hud, "textScore", "IN THE BIN", {0.55f, 0.32f, 0.18f, 1}, {-70.0f, -330.0f},
-                               {520.0f, 130.0f});
+    Text& count =
+        addScorePill(hud, "textScore", "IN THE BIN", {0.55f, 0.32f, 0.18f, 1}, {-70.0f, -330.0f}, {520.0f, 130.0f});
     game.textScore = count;
     panel.textScore = count;
     addResetButton(hud, {270.0f, -330.0f}, {0.95f, 0.55f, 0.25f, 1.0f}).onClick.addBinding(panel, "PushedResetButton");
@@ -197,6 +199,12 @@ void addInterface(SceneObject& root, ThrowPapper& game, PapperScore& panel) {
         ui::place(title.object(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -28.0f}, {240.0f, 50.0f});
         title.raycastTarget = false;
     }
+
+    SceneObject& full = addWinPanel(hud, "winPanel", {.title = "Basket full!", .message = "Forty in the bin"});
+    // A title this long fits the card at a size below the kit's own.
+    if (Text* title = full.find("Title")->get<Text>()) title->fontSize = 88;
+    full.setActive(false);
+    game.winPanel = full;
 
     SceneObject& cover = hud.addChild("img");
     ui::place(cover, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 120.0f}, {0.0f, 200.0f});
@@ -237,12 +245,9 @@ Template paperTossTemplate(std::string name) {
         game.parentobj = balls.transform();
         game.ballTemplate = paperBallTemplate();
 
-        auto source = [&](const std::string& n, const std::string& clip) -> AudioSource& {
-            return managerObject.addChild(n).add<AudioSource>(assets().sound(clip));
-        };
-        game.throwSound = source("throwSound", "papertoss-throw");
-        game.catchSound = source("catchSound", "papertoss-catch");
-        game.fullSound = source("fullSound", "papertoss-full");
+        game.throwSound = addSoundChild(managerObject, "throwSound", "papertoss-throw");
+        game.catchSound = addSoundChild(managerObject, "catchSound", "papertoss-catch");
+        game.fullSound = addSoundChild(managerObject, "fullSound", "papertoss-full");
 
         SceneObject& scoreObject = root.addChild("PapperScore");
         PapperScore& panel = scoreObject.add<PapperScore>();

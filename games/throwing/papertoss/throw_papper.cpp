@@ -54,12 +54,14 @@ void ThrowPapper::reflect(Reflection<ThrowPapper>& r) {
     r.field("throwSound", &ThrowPapper::throwSound);
     r.field("catchSound", &ThrowPapper::catchSound);
     r.field("fullSound", &ThrowPapper::fullSound);
+    r.field("winPanel", &ThrowPapper::winPanel);
     r.method("basketsbutton", &ThrowPapper::basketsbutton);
     r.method("imgdestroy", &ThrowPapper::imgdestroy);
     r.method("papersdstroy", &ThrowPapper::papersdstroy);
     r.method("basketftn", &ThrowPapper::basketftn);
     r.method("finishedtruee", &ThrowPapper::finishedtruee);
     r.method("ChangeBasketColor", &ThrowPapper::ChangeBasketColor);
+    r.method("hideWinPanel", &ThrowPapper::hideWinPanel);
 }
 
 void ThrowPapper::awake() { instance = this; }
@@ -131,6 +133,8 @@ void ThrowPapper::basketftn() {
 }
 
 void ThrowPapper::finishedtruee() { finished = false; }
+
+void ThrowPapper::hideWinPanel() { setActive(winPanel, false); }
 
 void ThrowPapper::ChangeBasketColor() {
     colorcounter = colorcounter >= 5 ? 0 : colorcounter + 1;

@@ -35,7 +35,7 @@ public:
     int scores = 0;                                    // balls caught since the last basket change
     Handle<SceneObject> img;                           // the cover shown while the basket changes
     Handle<Text> textScore;
-    bool finished = false;                             // input ignored, nothing held
+    bool finished = false;  // input ignored, nothing held
 
     // The single-basket variant's basket, its container and its colours.
     Handle<SceneObject> basket;
@@ -47,6 +47,7 @@ public:
     Handle<AudioSource> throwSound;
     Handle<AudioSource> catchSound;
     Handle<AudioSource> fullSound;
+    Handle<SceneObject> winPanel;  // "Basket full!", shown while the basket is emptied
 
     ThrowPapper();
     static void reflect(Reflection<ThrowPapper>& r);
@@ -62,6 +63,7 @@ public:
     void basketftn();
     void finishedtruee();
     void ChangeBasketColor();
+    void hideWinPanel();
 
     // Shows `scores` in the label.
     void showScore();

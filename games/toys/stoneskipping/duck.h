@@ -16,9 +16,9 @@ public:
     static constexpr float kRecover = 1.0f;
     static constexpr float kStoneLife = 0.5f;
 
-    float speed = 1.0f;            // units per second
-    Handle<SceneObject> target;    // the waypoint it swims to
-    Handle<Animator> anim;         // with the bool "duckhit"
+    float speed = 1.0f;          // units per second
+    Handle<SceneObject> target;  // the waypoint it swims to
+    Handle<Animator> anim;       // with the bool "duckhit"
     Handle<ParticleSystem> feathers;
 
     static void reflect(Reflection<duck>& r) {

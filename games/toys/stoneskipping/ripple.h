@@ -7,8 +7,8 @@ namespace tb {
 
 class Ripple : public Behaviour {
 public:
-    float lifetime = 1.1f;     // seconds
-    float startSize = 0.3f;    // across, world units
+    float lifetime = 1.1f;   // seconds
+    float startSize = 0.3f;  // across, world units
     float endSize = 2.6f;
 
     static void reflect(Reflection<Ripple>& r) {

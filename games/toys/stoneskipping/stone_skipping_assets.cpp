@@ -7,7 +7,9 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/meshes.h"
 #include "engine/assets/pictures.h"
-#include "engine/audio/synth.h"
+#include "common/kit/define_once.h"
+#include "common/kit/materials.h"
+#include "common/kit/sounds.h"
 #include "engine/math/mathf.h"
 
 namespace tb {
@@ -64,7 +66,6 @@ Texture water() {
     return picture;
 }
 
-
 // The far side: a sky fading to the horizon, two lines of hills and a row
 // of round trees at the water's edge.
 Texture hills() {
@@ -82,102 +83,82 @@ Texture hills() {
         const float x = 14.0f + 28.0f * static_cast<float>(i) + 9.0f * std::sin(i * 2.3f);
         const float r = 16.0f + 6.0f * std::sin(i * 1.7f);
         paintRect(picture, {x - 2.0f, 30.0f, 4.0f, 20.0f}, Color{0.36f, 0.24f, 0.14f, 1});
-        paintCircle(picture, {x, 48.0f + r * 0.6f}, r, Fill::radial({0.36f, 0.66f, 0.30f, 1}, {0.18f, 0.44f, 0.18f, 1}));
+        paintCircle(picture, {x, 48.0f + r * 0.6f}, r,
+                    Fill::radial({0.36f, 0.66f, 0.30f, 1}, {0.18f, 0.44f, 0.18f, 1}));
     }
     paintRect(picture, {0, 0, kW, 32}, Color{0.40f, 0.62f, 0.30f, 1});
     picture.apply();
     return picture;
 }
 
-
 }  // namespace
 
 void defineStoneSkippingAssets() {
-    static bool defined = false;
-    if (defined) return;
-    defined = true;
-    Assets& a = assets();
-    a.defineMesh("stones-stone", [] { return pebble(); });
-    a.defineMesh("stones-lily", [] { return lilyPad(); });
-    a.defineTexture("stones-water", [] { return tiled(water()); });
-    a.defineTexture("stones-planks", [] {
-        Boards deck;
-        deck.width = 128;
-        deck.height = 128;
-        deck.light = {0.70f, 0.52f, 0.34f, 1};
-        deck.dark = {0.45f, 0.30f, 0.18f, 1};
-        deck.gap = {0.22f, 0.14f, 0.08f, 1};
-        deck.seed = 73;
-        return tiled(boardsPicture(deck));
-    });
-    a.defineTexture("stones-hills", [] { return hills(); });
-    a.defineTexture("stones-grass", [] {
-        return tiled(
-            noiseTexture(64, 64, {0.30f, 0.55f, 0.26f, 1}, {0.45f, 0.70f, 0.32f, 1}, 5.0f, 3, NoiseKind::Perlin, 74));
-    });
-    a.defineMaterial("stones-stone", [] { return litMaterial("stones-stone", {0.55f, 0.56f, 0.60f, 1}, 0.35f); });
-    a.defineMaterial("stones-water", [] {
-        Material m = texturedMaterial("stones-water", "stones-water", {10, 18}, 0.05f);
-        m.emission = Color{0.03f, 0.06f, 0.08f, 0};
-        return m;
-    });
-    a.defineMaterial("stones-planks", [] { return texturedMaterial("stones-planks", "stones-planks", {2, 3}); });
-    a.defineMaterial("stones-post", [] { return litMaterial("stones-post", {0.36f, 0.24f, 0.15f, 1}, 0.1f); });
-    a.defineMaterial("stones-grass", [] { return texturedMaterial("stones-grass", "stones-grass", {8, 8}); });
-    a.defineMaterial("stones-hills", [] { return unlitMaterial("stones-hills", "stones-hills", BlendMode::Opaque); });
-    a.defineMaterial("stones-ripple", [] { return effectMaterial("stones-ripple", "ring", BlendMode::Transparent, 5); });
-    a.defineMaterial("stones-duck", [] { return litMaterial("stones-duck", {1.0f, 0.86f, 0.22f, 1}, 0.3f); });
-    a.defineMaterial("stones-beak", [] { return litMaterial("stones-beak", {0.98f, 0.50f, 0.12f, 1}, 0.3f); });
-    a.defineMaterial("stones-eye", [] { return litMaterial("stones-eye", {0.05f, 0.05f, 0.08f, 1}, 0.8f); });
-    a.defineMaterial("stones-lily", [] { return litMaterial("stones-lily", {0.30f, 0.62f, 0.28f, 1}, 0.2f); });
-    a.defineMaterial("stones-splash", [] { return effectMaterial("stones-splash", "glow", BlendMode::Transparent); });
-    a.defineMaterial("stones-spot", [] {
-        Material m = unlitMaterial("stones-spot", "ring", BlendMode::Transparent);
-        m.color = {1.0f, 0.95f, 0.7f, 0.8f};
-        return m;
-    });
-    a.defineMaterial("stones-feather", [] { return effectMaterial("stones-feather", "star", BlendMode::Transparent, 11); });
+    defineOnce("stones", [](Assets& a) {
+        a.defineMesh("stones-stone", [] { return pebble(); });
+        a.defineMesh("stones-lily", [] { return lilyPad(); });
+        a.defineTexture("stones-water", [] { return tiled(water()); });
+        a.defineTexture("stones-planks", [] {
+            Boards deck;
+            deck.width = 128;
+            deck.height = 128;
+            deck.light = {0.70f, 0.52f, 0.34f, 1};
+            deck.dark = {0.45f, 0.30f, 0.18f, 1};
+            deck.gap = {0.22f, 0.14f, 0.08f, 1};
+            deck.seed = 73;
+            return tiled(boardsPicture(deck));
+        });
+        a.defineTexture("stones-hills", [] { return hills(); });
+        a.defineTexture("stones-grass", [] {
+            return tiled(noiseTexture(64, 64, {0.30f, 0.55f, 0.26f, 1}, {0.45f, 0.70f, 0.32f, 1}, 5.0f, 3,
+                                      NoiseKind::Perlin, 74));
+        });
+        a.defineMaterial("stones-stone", [] { return litMaterial("stones-stone", {0.55f, 0.56f, 0.60f, 1}, 0.35f); });
+        a.defineMaterial("stones-water", [] {
+            Material m = texturedMaterial("stones-water", "stones-water", {10, 18}, 0.05f);
+            m.emission = Color{0.03f, 0.06f, 0.08f, 0};
+            return m;
+        });
+        a.defineMaterial("stones-planks", [] { return texturedMaterial("stones-planks", "stones-planks", {2, 3}); });
+        a.defineMaterial("stones-post", [] { return litMaterial("stones-post", {0.36f, 0.24f, 0.15f, 1}, 0.1f); });
+        a.defineMaterial("stones-grass", [] { return texturedMaterial("stones-grass", "stones-grass", {8, 8}); });
+        a.defineMaterial("stones-hills",
+                         [] { return unlitMaterial("stones-hills", "stones-hills", BlendMode::Opaque); });
+        a.defineMaterial("stones-ripple",
+                         [] { return effectMaterial("stones-ripple", "ring", BlendMode::Transparent, 5); });
+        a.defineMaterial("stones-duck", [] { return litMaterial("stones-duck", {1.0f, 0.86f, 0.22f, 1}, 0.3f); });
+        a.defineMaterial("stones-beak", [] { return litMaterial("stones-beak", {0.98f, 0.50f, 0.12f, 1}, 0.3f); });
+        a.defineMaterial("stones-eye", [] { return litMaterial("stones-eye", {0.05f, 0.05f, 0.08f, 1}, 0.8f); });
+        a.defineMaterial("stones-lily", [] { return litMaterial("stones-lily", {0.30f, 0.62f, 0.28f, 1}, 0.2f); });
+        a.defineMaterial("stones-splash",
+                         [] { return effectMaterial("stones-splash", "glow", BlendMode::Transparent); });
+        a.defineMaterial("stones-spot", [] {
+            Material m = unlitMaterial("stones-spot", "ring", BlendMode::Transparent);
+            m.color = {1.0f, 0.95f, 0.7f, 0.8f};
+            return m;
+        });
+        a.defineMaterial("stones-feather",
+                         [] { return effectMaterial("stones-feather", "star", BlendMode::Transparent, 11); });
 
-    a.defineSound("stones-throw", [] {
-        WhooshParams p;
-        p.pitch = 1600.0f;
-        p.length = 0.22f;
-        p.peakAt = 0.25f;
-        p.peak = 0.5f;
-        p.seed = 81;
-        return synthWhoosh(p, "stones-throw");
-    });
-    a.defineSound("stones-splash-a", [] {
-        SquelchParams p;  // a small plunk into water
-        p.pitch = 900.0f;
-        p.length = 0.3f;
-        p.noise = 0.5f;
-        p.bubbles = 30.0f;
-        p.peak = 0.7f;
-        p.seed = 82;
-        return synthSquelch(p, "stones-splash-a");
-    });
-    a.defineSound("stones-splash-b", [] {
-        SquelchParams p;
-        p.pitch = 1150.0f;
-        p.length = 0.28f;
-        p.noise = 0.45f;
-        p.bubbles = 36.0f;
-        p.peak = 0.7f;
-        p.seed = 83;
-        return synthSquelch(p, "stones-splash-b");
-    });
-    a.defineSound("stones-quack", [] {
-        SquelchParams p;  // a nasal honk that wobbles
-        p.pitch = 760.0f;
-        p.length = 0.32f;
-        p.brightness = 0.9f;
-        p.noise = 0.15f;
-        p.wobble = 28.0f;
-        p.bubbles = 0.0f;
-        p.peak = 0.8f;
-        p.seed = 84;
-        return synthSquelch(p, "stones-quack");
+        defineSound(a, "stones-throw",
+                    WhooshParams{.pitch = 1600.0f, .length = 0.22f, .peakAt = 0.25f, .peak = 0.5f, .seed = 81});
+        // a small plunk into water
+        defineSound(
+            a, "stones-splash-a",
+            SquelchParams{.pitch = 900.0f, .length = 0.3f, .noise = 0.5f, .bubbles = 30.0f, .peak = 0.7f, .seed = 82});
+        defineSound(a, "stones-splash-b",
+                    SquelchParams{
+                        .pitch = 1150.0f, .length = 0.28f, .noise = 0.45f, .bubbles = 36.0f, .peak = 0.7f, .seed = 83});
+        // a nasal honk that wobbles
+        defineSound(a, "stones-quack",
+                    SquelchParams{.pitch = 760.0f,
+                                  .length = 0.32f,
+                                  .brightness = 0.9f,
+                                  .noise = 0.15f,
+                                  .wobble = 28.0f,
+                                  .bubbles = 0.0f,
+                                  .peak = 0.8f,
+                                  .seed = 84});
     });
 }
 

@@ -21,20 +21,20 @@ public:
     static constexpr float kDuckXMax = 2.5f;
     static constexpr float kDuckY = 0.134f;
 
-    bool ballready = true;                      // a new stone may be made
-    Handle<SceneObject> maingame;               // parent of stones and duck
-    Handle<ParticleSystem> WaterEffects;        // the splash, moved to each water touch
+    bool ballready = true;                // a new stone may be made
+    Handle<SceneObject> maingame;         // parent of stones and duck
+    Handle<ParticleSystem> WaterEffects;  // the splash, moved to each water touch
     Template duckobj;
-    Handle<SceneObject> objduck;                // the duck in the pond
+    Handle<SceneObject> objduck;  // the duck in the pond
     Handle<Text> scoretxt;
-    int scorevalue = 0;                         // duck hits
+    int scorevalue = 0;                           // duck hits
     std::vector<Handle<SceneObject>> duckpoints;  // the duck's waypoints
     Handle<AudioSource> ducksound;
     Handle<AudioSource> watersplashsound;
     Handle<AudioSource> watersplashsound1;
     Handle<AudioSource> stonthrow;
-    Handle<SceneObject> colliderb;              // shown while a stone waits
-    Template rippleTemplate;                    // a ring spreading on the water at each touch
+    Handle<SceneObject> colliderb;  // shown while a stone waits
+    Template rippleTemplate;        // a ring spreading on the water at each touch
 
     StoneSkipping_manager();
     static void reflect(Reflection<StoneSkipping_manager>& r);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/sounds.h"
 #include "common/throw/toss_stage.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -45,9 +46,8 @@ constexpr float kTargetZ = 11.39f;
 constexpr float kJettyTop = 1.95f;
 constexpr float kFarShoreZ = 24.0f;
 
-
 // Seven points on the open water, between the jetty and the far shore.
-const Vec3 kWaypoints[] = {{-3.0f, 0.134f, 6.0f}, {0.5f, 0.134f, 5.0f}, {3.5f, 0.134f, 7.5f}, {-1.5f, 0.134f, 9.5f},
+const Vec3 kWaypoints[] = {{-3.0f, 0.134f, 6.0f}, {0.5f, 0.134f, 5.0f},   {3.5f, 0.134f, 7.5f}, {-1.5f, 0.134f, 9.5f},
                            {2.0f, 0.134f, 11.0f}, {-3.5f, 0.134f, 12.5f}, {0.5f, 0.134f, 14.0f}};
 
 void addCameraAndLight(SceneObject& root, StoneSkipping_manager& game) {
@@ -249,13 +249,10 @@ Template stoneSkippingTemplate(std::string name) {
         }
         game.WaterEffects = addSplash(root);
 
-        auto source = [&](const std::string& n, const std::string& clip) -> AudioSource& {
-            return managerObject.addChild(n).add<AudioSource>(assets().sound(clip));
-        };
-        game.ducksound = source("ducksound", "stones-quack");
-        game.watersplashsound = source("watersplashsound", "stones-splash-a");
-        game.watersplashsound1 = source("watersplashsound1", "stones-splash-b");
-        game.stonthrow = source("stonthrow", "stones-throw");
+        game.ducksound = addSoundChild(managerObject, "ducksound", "stones-quack");
+        game.watersplashsound = addSoundChild(managerObject, "watersplashsound", "stones-splash-a");
+        game.watersplashsound1 = addSoundChild(managerObject, "watersplashsound1", "stones-splash-b");
+        game.stonthrow = addSoundChild(managerObject, "stonthrow", "stones-throw");
         addInterface(root, game);
     });
 }

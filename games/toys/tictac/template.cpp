@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/kit/particles.h"
+#include "common/kit/sounds.h"
+#include "common/kit/win_panel.h"
 #include "common/throw/toss_stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -39,10 +42,9 @@ constexpr Vec3 kCameraAt{0.0f, 9.22f, -0.56f};
 constexpr float kCameraPitch = 74.86f;
 constexpr float kCameraFov = 35.0f;
 constexpr float kTargetZ = 7.25f;
-constexpr float kCellFloor = -0.2f;   // the top of the board
+constexpr float kCellFloor = -0.2f;  // the top of the board
 constexpr float kWallTop = 0.06f;
 constexpr float kFloorY = -3.0f;
-
 
 void addCameraAndLight(SceneObject& root, tictacBallManager& game) {
     game.cameraForShooter =
@@ -56,15 +58,16 @@ void addTable(SceneObject& root) {
     SceneObject& table = root.addChild("Table");
     const PhysicMaterial wood{0.7f, 0.7f, 0.25f};
     const PhysicMaterial felt{0.9f, 0.9f, 0.05f};
-    addSolidBox(table, "Top", {0.0f, kCellFloor - 0.1f, 2.2f}, {5.6f, 0.2f, 7.0f}, "tictac-table", wood, "table",
+    addSolidBox(table, "Top", {0.0f, kCellFloor - 0.1f, 2.2f}, {5.6f, 0.2f, 9.0f}, "tictac-table", wood, "table",
                 "cube");
     for (int i = 0; i < 4; ++i) {
-        const float x = i % 2 == 0 ? -2.5f : 2.5f, z = i < 2 ? -1.0f : 5.4f;
+        const float x = i % 2 == 0 ? -2.5f : 2.5f, z = i < 2 ? -2.0f : 6.4f;
         const float height = kCellFloor - 0.2f - kFloorY;
         addSolidBox(table, "Leg " + std::to_string(i + 1), {x, kFloorY + height * 0.5f, z}, {0.25f, height, 0.25f},
                     "tictac-table", wood);
     }
-    addSolidBox(root, "Floor", {0.0f, kFloorY - 0.1f, 4.0f}, {60.0f, 0.2f, 60.0f}, "tictac-floor", wood, "ground", "cube");
+    addSolidBox(root, "Floor", {0.0f, kFloorY - 0.1f, 4.0f}, {60.0f, 0.2f, 60.0f}, "tictac-floor", wood, "ground",
+                "cube");
 
     SceneObject& board = table.addChild("Board");
     const float wallHeight = kWallTop - kCellFloor;
@@ -74,9 +77,9 @@ void addTable(SceneObject& root) {
             const Vec3 centre{(static_cast<float>(column) - 1.0f) * kCell, kCellFloor,
                               kGridZ + (static_cast<float>(row) - 1.0f) * kCell};
             const std::string look = (row + column) % 2 == 0 ? "tictac-cell-a" : "tictac-cell-b";
-            SceneObject& floor = addSolidBox(board, "Cell Floor " + std::to_string(number),
-                                             centre + Vec3{0.0f, 0.01f, 0.0f}, {kCell - 0.04f, 0.02f, kCell - 0.04f},
-                                             look, felt, "table");
+            SceneObject& floor =
+                addSolidBox(board, "Cell Floor " + std::to_string(number), centre + Vec3{0.0f, 0.01f, 0.0f},
+                            {kCell - 0.04f, 0.02f, kCell - 0.04f}, look, felt, "table");
             // A sheet this thin only shades itself badly; the walls' shadows still fall on it.
             if (MeshRenderer* sheet = floor.getInChildren<MeshRenderer>()) sheet->castShadows = false;
             addTriggerBox(board, "Cell " + std::to_string(number), centre + Vec3{0.0f, wallHeight * 0.5f + 0.02f, 0.0f},
@@ -128,16 +131,8 @@ void addEffects(SceneObject& root, tictacBallManager& game) {
     game.cellEffect = pop;
 
     ParticleSystem& confetti =
-        addBurst(root, "BoardConfetti", "tictac-confetti", {1.0f, 0.3f, 0.4f, 1}, {0.3f, 0.6f, 1.0f, 1});
-    confetti.transform().setLocalPosition({0.0f, 1.5f, kGridZ});
-    confetti.duration = 0.5f;
-    confetti.bursts = {{0.0f, 60}, {0.25f, 40}};
-    confetti.radius = 1.2f;
-    confetti.startSpeed = FloatRange{2.0f, 5.0f};
-    confetti.startLifetime = FloatRange{1.0f, 1.8f};
-    confetti.startSize = FloatRange{0.15f, 0.3f};
-    confetti.startRotation = FloatRange{0.0f, 180.0f};
-    confetti.gravityModifier = 0.5f;
+        addConfettiBurst(root, "BoardConfetti", {.at = {0.0f, 1.5f, kGridZ}, .width = 1.6f});
+    confetti.playOnAwake = false;
     game.boardEffect = confetti;
 }
 
@@ -148,6 +143,11 @@ void addInterface(SceneObject& root, tictacBallManager& game) {
     game.hint = addFlickHint(hud, "Flick the ball into a cell!");
     game.scoretxt =
         addScorePill(hud, "scoretxt", "BOARDS FILLED", {0.30f, 0.45f, 0.85f, 1}, {0.0f, -330.0f}, {640.0f, 130.0f});
+    SceneObject& win = addWinPanel(hud, "winPanel", {.title = "Board filled!", .message = "Nine balls in the cells"});
+    // A title this long fits the card at a size below the kit's own.
+    if (Text* title = win.find("Title")->get<Text>()) title->fontSize = 88;
+    win.setActive(false);
+    game.winPanel = win;
 }
 
 }  // namespace
@@ -185,13 +185,10 @@ Template ticTacTossTemplate(std::string name) {
         game.bluematerial = assets().material("tictac-ball-blue");
         game.redmaterial = assets().material("tictac-ball-red");
 
-        auto source = [&](const std::string& n, const std::string& clip) -> AudioSource& {
-            return maingame.addChild(n).add<AudioSource>(assets().sound(clip));
-        };
-        game.ballthrow = source("ballthrow", "tictac-throw");
-        game.ballontable = source("ballontable", "tictac-knock");
-        game.cellSound = source("cellSound", "tictac-cell");
-        game.boardSound = source("boardSound", "tictac-board");
+        game.ballthrow = addSoundChild(maingame, "ballthrow", "tictac-throw");
+        game.ballontable = addSoundChild(maingame, "ballontable", "tictac-knock");
+        game.cellSound = addSoundChild(maingame, "cellSound", "tictac-cell");
+        game.boardSound = addSoundChild(maingame, "boardSound", "tictac-board");
         addEffects(root, game);
         addInterface(root, game);
     });

@@ -3,7 +3,7 @@
 // registered under names starting with "tictac-":
 //   textures   tictac-wood, tictac-floor
 //   materials  tictac-ball-blue, -ball-red, -table, -cell-a, -cell-b, -wall,
-//              tictac-stand, -floor, -spark, -confetti
+//              tictac-stand, -floor, -spark
 //   sounds     tictac-throw, tictac-knock, tictac-cell, tictac-board
 namespace tb {
 

@@ -27,8 +27,8 @@ void tictacBallManager::reflect(Reflection<tictacBallManager>& r) {
     r.field("spawningpoint", &tictacBallManager::spawningpoint);
     r.property<tictacBallManager, std::string>("redmaterial",
                                                [](const tictacBallManager& m) { return materialName(m.redmaterial); });
-    r.property<tictacBallManager, std::string>(
-        "bluematerial", [](const tictacBallManager& m) { return materialName(m.bluematerial); });
+    r.property<tictacBallManager, std::string>("bluematerial",
+                                               [](const tictacBallManager& m) { return materialName(m.bluematerial); });
     r.field("mat", &tictacBallManager::mat);
     r.field("count", &tictacBallManager::count);
     r.field("maingame", &tictacBallManager::maingame);
@@ -37,10 +37,12 @@ void tictacBallManager::reflect(Reflection<tictacBallManager>& r) {
     r.field("cellSound", &tictacBallManager::cellSound);
     r.field("boardEffect", &tictacBallManager::boardEffect);
     r.field("boardSound", &tictacBallManager::boardSound);
+    r.field("winPanel", &tictacBallManager::winPanel);
     r.method("bm", &tictacBallManager::bm);
     r.method("ballreadytrue", &tictacBallManager::ballreadytrue);
     r.method("ball", &tictacBallManager::ball);
     r.method("diedball", &tictacBallManager::diedball);
+    r.method("hideWinPanel", &tictacBallManager::hideWinPanel);
 }
 
 void tictacBallManager::awake() { instance = this; }
@@ -63,7 +65,8 @@ SceneObject* tictacBallManager::makeBall() {
     const SceneObject* spawn = spawningpoint.get();
     if (!ballTemplate || !spawn) return nullptr;
     SceneObject& made = scene().spawn(ballTemplate, spawn->transform().position(), Quat{}, maingame.get());
-    if (MeshRenderer* look = made.getInChildren<MeshRenderer>()) look->sharedMaterial = mat ? bluematerial : redmaterial;
+    if (MeshRenderer* look = made.getInChildren<MeshRenderer>())
+        look->sharedMaterial = mat ? bluematerial : redmaterial;
     mat = !mat;
     ballslist.push_back(made);
     return &made;
@@ -95,6 +98,8 @@ void tictacBallManager::diedball() {
     ballready = true;
 }
 
+void tictacBallManager::hideWinPanel() { setActive(winPanel, false); }
+
 void tictacBallManager::showScore() {
     if (Text* label = scoretxt.get()) label->text = std::to_string(value);
 }
@@ -114,7 +119,10 @@ void tictacBallManager::recount(SceneObject& entered, bool afterEntry) {
     showScore();
     if (ParticleSystem* confetti = boardEffect.get()) confetti->play();
     if (AudioSource* cheer = boardSound.get()) cheer->play();
-    if (tictacBallscript* last = entered.get<tictacBallscript>()) last->invoke("objclearftn", tictacBallscript::kClearDelay);
+    setActive(winPanel, true);
+    invoke("hideWinPanel", kWinPanelTime);
+    if (tictacBallscript* last = entered.get<tictacBallscript>())
+        last->invoke("objclearftn", tictacBallscript::kClearDelay);
 }
 
 }  // namespace tb

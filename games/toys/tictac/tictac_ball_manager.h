@@ -24,16 +24,16 @@ public:
     static constexpr float kRestCheckDelay = 2.0f;
 
     Handle<Text> scoretxt;
-    int value = 0;                           // filled boards since the launch
-    bool ballready = true;                   // a new ball may be made
+    int value = 0;          // filled boards since the launch
+    bool ballready = true;  // a new ball may be made
     Handle<AudioSource> ballthrow;
     Handle<AudioSource> ballontable;
-    Handle<SceneObject> spawningpoint;       // where new balls are made
+    Handle<SceneObject> spawningpoint;  // where new balls are made
     std::shared_ptr<Material> redmaterial;
     std::shared_ptr<Material> bluematerial;
-    bool mat = true;                         // the next ball is blue
-    int count = 0;                           // balls lying in the cells, not yet part of a filled board
-    Handle<SceneObject> maingame;            // parent of the balls
+    bool mat = true;                             // the next ball is blue
+    int count = 0;                               // balls lying in the cells, not yet part of a filled board
+    Handle<SceneObject> maingame;                // parent of the balls
     std::vector<Handle<SceneObject>> ballslist;  // every ball made since the last clearing
 
     // The answer to a ball landing in a cell, and to a filled board.
@@ -41,6 +41,9 @@ public:
     Handle<AudioSource> cellSound;
     Handle<ParticleSystem> boardEffect;
     Handle<AudioSource> boardSound;
+    Handle<SceneObject> winPanel;            // "Board filled!", shown for a moment
+
+    static constexpr float kWinPanelTime = 2.5f;
 
     tictacBallManager();
     static void reflect(Reflection<tictacBallManager>& r);
@@ -53,6 +56,7 @@ public:
     void ballreadytrue();
     void ball();
     void diedball();
+    void hideWinPanel();
 
     // Counts the live balls lying in a cell and not yet part of a filled
     // board; nine of them fill the board. Called by the balls whenever they

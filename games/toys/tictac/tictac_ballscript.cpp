@@ -88,8 +88,10 @@ void tictacBallscript::objclearftn() {
     for (const auto& handle : manager->ballslist) {
         SceneObject* o = handle.get();
         if (!o) continue;
-        if (o == waiting) kept.push_back(handle);
-        else scene().destroy(*o);
+        if (o == waiting)
+            kept.push_back(handle);
+        else
+            scene().destroy(*o);
     }
     manager->ballslist = std::move(kept);
     manager->count = 0;

@@ -14,12 +14,12 @@ class tictacBallscript : public FlickBall {
 public:
     inline static Handle<tictacBallscript> instance;  // the newest ball
 
-    static constexpr float kHighUp = 1.65f;       // world y above which a resting ball is removed
+    static constexpr float kHighUp = 1.65f;  // world y above which a resting ball is removed
     static constexpr float kClearDelay = 3.0f;
 
-    bool isdie = false;                           // passed one "die" zone
-    std::vector<Handle<SceneObject>> objzero;     // kept empty
-    bool ballmovemnt = false;                     // rest detection is on
+    bool isdie = false;                        // passed one "die" zone
+    std::vector<Handle<SceneObject>> objzero;  // kept empty
+    bool ballmovemnt = false;                  // rest detection is on
 
     static void reflect(Reflection<tictacBallscript>& r);
 

@@ -16,26 +16,30 @@
 #include "games/throwing/basketball/score.h"
 #include "games/throwing/basketball/template.h"
 #include "games/throwing/basketball/throwball.h"
-#include "tests/support/flick.h"
+#include "tests/support/game_app.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
+// A quick flick: five frames of movement.
+constexpr double kFlickSeconds = 5.0 / 60.0;
 
 TEST(BasketballDriverTest, AQuickFlickReleasedOverTheHoopScoresWithStarsAndACheer) {
     test::TempFolder temp;
     test::HubApp app{temp.path()};
-    app.step();
-    app.call("LauchGame", {9});
+    app.launch(9);
     app.seconds(1.0);
     const std::string copy = "Game 9 Basketball(Clone)";
-    ASSERT_EQ(app.send({{"cmd", "get"}, {"component", "Throwball"}, {"field", "state"}})["value"], 1);
-    test::flick(app, test::screenOf(app, copy + "/ShotPoint"), test::screenOf(app, copy + "/GoalHoop/Ring"));
+    ASSERT_EQ(app.get("Throwball", "state"), 1);
+    app.swipe(app.screenOf(copy + "/ShotPoint"), app.screenOf(copy + "/GoalHoop/Ring"), kFlickSeconds);
     app.seconds(2.5);
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "GoalArea"}, {"field", "score"}})["value"], 1);
+    EXPECT_EQ(app.get("GoalArea", "score"), 1);
     EXPECT_EQ(app.find(copy + "/Canvas/HUD/ScorePanel/textScore")["object"]["exists"], true);
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"path", copy + "/Canvas/HUD/ScorePanel/textScore"}, {"component", "Text"},
+    EXPECT_EQ(app.send({{"cmd", "get"},
+                        {"path", copy + "/Canvas/HUD/ScorePanel/textScore"},
+                        {"component", "Text"},
                         {"field", "text"}})["value"],
               "1");
     EXPECT_EQ(app.find(copy + "/GoalHoop/win")["object"]["active"], true);
@@ -52,9 +56,7 @@ protected:
         goal = copy->find("GoalHoop/GoalArea")->get<GoalArea>();
         score = copy->find("Score")->get<Score>();
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     // A ball let go just above the goal volume, inside the rim.
     SceneObject& dropThroughTheGoal() {
         const Vec3 rim = hoop->transform().transformPoint(GoalHoop::kCentre);

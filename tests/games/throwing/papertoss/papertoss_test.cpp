@@ -15,33 +15,34 @@
 #include "games/throwing/papertoss/papperscript.h"
 #include "games/throwing/papertoss/template.h"
 #include "games/throwing/papertoss/throw_papper.h"
-#include "tests/support/flick.h"
+#include "tests/support/game_app.h"
+#include "tests/support/game_scene.h"
 #include "tests/support/test_host.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
+// A quick flick: five frames of movement.
+constexpr double kFlickSeconds = 5.0 / 60.0;
 constexpr const char* kCopy = "Game 6 Paper Toss(Clone)";
 
 TEST(PaperTossDriverTest, AQuickFlickReleasedOverTheBasketLandsInIt) {
     test::TempFolder temp;
     test::HubApp app{temp.path()};
-    app.step();
-    app.call("LauchGame", {6});
+    app.launch(6);
     app.seconds(3.0);
     const std::string copy = kCopy;
-    ASSERT_EQ(app.send({{"cmd", "get"}, {"component", "ThrowPapper"}, {"field", "state"}})["value"], 1);
-    test::flick(app, test::screenOf(app, copy + "/ShotPoint"), test::screenOf(app, copy + "/Basket 0"));
+    ASSERT_EQ(app.get("ThrowPapper", "state"), 1);
+    app.swipe(app.screenOf(copy + "/ShotPoint"), app.screenOf(copy + "/Basket 0"), kFlickSeconds);
     app.seconds(3.0);
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "ThrowPapper"}, {"field", "scores"}})["value"], 1);
-    EXPECT_FLOAT_EQ(app.send({{"cmd", "get"}, {"component", "ThrowPapper"}, {"field", "shotPower"}})["value"].get<float>(),
-                    12.0f);
+    EXPECT_EQ(app.get("ThrowPapper", "scores"), 1);
+    EXPECT_FLOAT_EQ(app.get("ThrowPapper", "shotPower").get<float>(), 12.0f);
     EXPECT_EQ(app.find(copy + "/Basket 0/Papers")["object"]["exists"], true);
     const Json papers = app.send({{"cmd", "tree"}, {"path", copy + "/Basket 0/Papers"}})["tree"]["children"];
     EXPECT_EQ(papers.size(), 1u);
     // A new ball waits for the next throw.
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "ThrowPapper"}, {"field", "state"}})["value"], 1);
+    EXPECT_EQ(app.get("ThrowPapper", "state"), 1);
 }
 
 // The game in a scene of its own, with a host whose credit is `credit`.
@@ -54,9 +55,7 @@ protected:
         scene.frame(kFrame);
         game = ThrowPapper::instance.get();
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     // A ball dropped straight into the basket in use, as a throw would;
     // true once it is caught.
     bool dropIn(float seconds = 1.0f) {
@@ -127,7 +126,7 @@ TEST_F(PaperTossTest, AnEmptyingDueAfterASwitchEmptiesTheBasketItWasFor) {
     ASSERT_TRUE(dropIn());
     ASSERT_EQ(caughtIn(0), 2);
     game->basketsbutton(1);
-    run(0.7f);  // the new basket is in, its old balls cleared
+    run(0.7f);                  // the new basket is in, its old balls cleared
     ASSERT_TRUE(dropIn(0.6f));  // one caught there before the old basket's emptying is due
     ASSERT_EQ(caughtIn(1), 1);
     run(1.0f);

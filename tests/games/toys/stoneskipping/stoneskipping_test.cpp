@@ -16,18 +16,20 @@
 #include "games/toys/stoneskipping/stone_skipping_manager.h"
 #include "games/toys/stoneskipping/stonescript.h"
 #include "games/toys/stoneskipping/template.h"
-#include "tests/support/flick.h"
+#include "tests/support/game_app.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
+// A quick flick: five frames of movement.
+constexpr double kFlickSeconds = 5.0 / 60.0;
 
 TEST(StoneSkippingDriverTest, AQuickFlickReleasedOverTheDuckHitsIt) {
     test::TempFolder temp;
     test::HubApp app{temp.path()};
-    app.step();
-    app.call("LauchGame", {24});
+    app.launch(24);
     app.seconds(1.0);
     const std::string copy = "Game 24 Stone Skipping(Clone)";
     // The duck paddles on the spot out on the water.
@@ -35,16 +37,18 @@ TEST(StoneSkippingDriverTest, AQuickFlickReleasedOverTheDuckHitsIt) {
     app.send({{"cmd", "set"}, {"path", duckPath}, {"component", "duck"}, {"field", "speed"}, {"value", 0.0}});
     app.app().scene().findPath(duckPath)->transform().setPosition({0.5f, 0.134f, 6.0f});
     app.step();
-    ASSERT_EQ(app.send({{"cmd", "get"}, {"component", "StoneSkipping_manager"}, {"field", "state"}})["value"], 1);
-    test::flick(app, test::screenOf(app, copy + "/ShotPoint"), test::screenOf(app, duckPath));
+    ASSERT_EQ(app.get("StoneSkipping_manager", "state"), 1);
+    app.swipe(app.screenOf(copy + "/ShotPoint"), app.screenOf(duckPath), kFlickSeconds);
     app.seconds(2.0);
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "StoneSkipping_manager"}, {"field", "scorevalue"}})["value"], 1);
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"path", copy + "/Canvas/HUD/ScorePanel/scoretxt"}, {"component", "Text"},
+    EXPECT_EQ(app.get("StoneSkipping_manager", "scorevalue"), 1);
+    EXPECT_EQ(app.send({{"cmd", "get"},
+                        {"path", copy + "/Canvas/HUD/ScorePanel/scoretxt"},
+                        {"component", "Text"},
                         {"field", "text"}})["value"],
               "1");
     // The next stone waits in the hand.
     app.seconds(0.5);
-    EXPECT_EQ(app.send({{"cmd", "get"}, {"component", "StoneSkipping_manager"}, {"field", "state"}})["value"], 1);
+    EXPECT_EQ(app.get("StoneSkipping_manager", "state"), 1);
 }
 
 class StoneSkippingTest : public ::testing::Test {
@@ -57,9 +61,7 @@ protected:
         game = StoneSkipping_manager::instance.get();
         run(0.2f);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
-    }
+    void run(float seconds) { test::run(scene, seconds); }
     // A thrown stone: out of the hand and moving.
     SceneObject& thrownStone(Vec3 at, Vec3 velocity) {
         SceneObject& stone = scene.spawn(game->ballTemplate, at, {}, game->maingame.get());

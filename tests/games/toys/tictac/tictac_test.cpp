@@ -14,28 +14,28 @@
 #include "games/toys/tictac/template.h"
 #include "games/toys/tictac/tictac_ball_manager.h"
 #include "games/toys/tictac/tictac_ballscript.h"
-#include "tests/support/flick.h"
+#include "tests/support/game_app.h"
+#include "tests/support/game_scene.h"
 
 namespace tb {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
+// A quick flick: five frames of movement.
+constexpr double kFlickSeconds = 5.0 / 60.0;
 
 TEST(TicTacDriverTest, AQuickFlickReleasedOverACellDropsTheBallIntoIt) {
     test::TempFolder temp;
     test::HubApp app{temp.path()};
-    app.step();
-    app.call("LauchGame", {23});
+    app.launch(23);
     app.seconds(1.0);
     const std::string copy = "Game 23 Tic Tac Toss(Clone)";
-    const auto count = [&] {
-        return app.send({{"cmd", "get"}, {"component", "tictacBallManager"}, {"field", "count"}})["value"].get<int>();
-    };
+    const auto count = [&] { return app.get("tictacBallManager", "count").get<int>(); };
     int expected = 0;
     for (int cell : {5, 1, 9}) {
-        ASSERT_EQ(app.send({{"cmd", "get"}, {"component", "tictacBallManager"}, {"field", "state"}})["value"], 1);
-        test::flick(app, test::screenOf(app, copy + "/ShotPoint"),
-                    test::screenOf(app, copy + "/Table/Board/Cell " + std::to_string(cell)));
+        ASSERT_EQ(app.get("tictacBallManager", "state"), 1);
+        app.swipe(app.screenOf(copy + "/ShotPoint"), app.screenOf(copy + "/Table/Board/Cell " + std::to_string(cell)),
+                  kFlickSeconds);
         app.seconds(3.5);
         EXPECT_EQ(count(), ++expected) << "cell " << cell;
     }
@@ -51,14 +51,14 @@ protected:
         game = tictacBallManager::instance.get();
         run(1.0f);
     }
-    void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0f)); ++i) scene.frame(kFrame);
+    void run(float seconds) { test::run(scene, seconds); }
+    Vec3 cellCentre(int cell) const {
+        return copy->find("Table/Board/Cell " + std::to_string(cell))->transform().position();
     }
-    Vec3 cellCentre(int cell) const { return copy->find("Table/Board/Cell " + std::to_string(cell))->transform().position(); }
     // A ball of the game let fall into a cell, as a throw would.
     SceneObject& dropInto(int cell) {
-        SceneObject& ball = scene.spawn(game->ballTemplate, cellCentre(cell) + Vec3{0.0f, 0.5f, 0.0f}, {},
-                                        game->maingame.get());
+        SceneObject& ball =
+            scene.spawn(game->ballTemplate, cellCentre(cell) + Vec3{0.0f, 0.5f, 0.0f}, {}, game->maingame.get());
         ball.get<tictacBallscript>()->isActive = true;
         game->ballslist.push_back(ball);
         return ball;
