@@ -6,6 +6,7 @@
 #include "common/kit/define_once.h"
 #include "common/kit/materials.h"
 #include "common/kit/particles.h"
+#include "common/kit/win_panel.h"
 #include "common/throw/toss_camera_fit.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
@@ -178,6 +179,15 @@ SceneObject& addFlickHint(SceneObject& hud, const std::string& text) {
     Text& line = ui::label(band, "Line", text, 50, {1.0f, 0.97f, 0.90f, 1.0f}, TextAnchor::MiddleCenter, true);
     line.raycastTarget = false;
     return band;
+}
+
+SceneObject& addRewardPanel(SceneObject& hud, const std::string& name, const std::string& title,
+                            const std::string& message) {
+    SceneObject& panel = addWinPanel(hud, name, {.title = title, .message = message});
+    if (SceneObject* heading = panel.find("Title"))
+        if (Text* text = heading->get<Text>()) text->fontSize = 88;
+    panel.setActive(false);
+    return panel;
 }
 
 Button& addResetButton(SceneObject& hud, Vec2 at, Color color) {

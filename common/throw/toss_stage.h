@@ -81,6 +81,10 @@ Text& addScorePill(SceneObject& hud, const std::string& numberName, const std::s
 // A line on how to throw, low on the screen over a soft dark band (the
 // object "hint", for FlickThrower::hint).
 SceneObject& addFlickHint(SceneObject& hud, const std::string& text);
+// The kit's win panel `name` with a title of up to about 13 letters (set a
+// size below the kit's own so it stays on one line), hidden until shown.
+SceneObject& addRewardPanel(SceneObject& hud, const std::string& name, const std::string& title,
+                            const std::string& message);
 // A round "ResetButton" showing the circling arrow, at an offset from the
 // top centre.
 Button& addResetButton(SceneObject& hud, Vec2 at, Color color);

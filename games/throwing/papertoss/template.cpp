@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/kit/sounds.h"
-#include "common/kit/win_panel.h"
 #include "common/throw/toss_stage.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -200,11 +199,7 @@ void addInterface(SceneObject& root, ThrowPapper& game, PapperScore& panel) {
         title.raycastTarget = false;
     }
 
-    SceneObject& full = addWinPanel(hud, "winPanel", {.title = "Basket full!", .message = "Forty in the bin"});
-    // A title this long fits the card at a size below the kit's own.
-    if (Text* title = full.find("Title")->get<Text>()) title->fontSize = 88;
-    full.setActive(false);
-    game.winPanel = full;
+    game.winPanel = addRewardPanel(hud, "winPanel", "Basket full!", "Forty in the bin");
 
     SceneObject& cover = hud.addChild("img");
     ui::place(cover, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 120.0f}, {0.0f, 200.0f});

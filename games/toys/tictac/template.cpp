@@ -5,7 +5,6 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
-#include "common/kit/win_panel.h"
 #include "common/throw/toss_stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -143,11 +142,7 @@ void addInterface(SceneObject& root, tictacBallManager& game) {
     game.hint = addFlickHint(hud, "Flick the ball into a cell!");
     game.scoretxt =
         addScorePill(hud, "scoretxt", "BOARDS FILLED", {0.30f, 0.45f, 0.85f, 1}, {0.0f, -330.0f}, {640.0f, 130.0f});
-    SceneObject& win = addWinPanel(hud, "winPanel", {.title = "Board filled!", .message = "Nine balls in the cells"});
-    // A title this long fits the card at a size below the kit's own.
-    if (Text* title = win.find("Title")->get<Text>()) title->fontSize = 88;
-    win.setActive(false);
-    game.winPanel = win;
+    game.winPanel = addRewardPanel(hud, "winPanel", "Board filled!", "Nine balls in the cells");
 }
 
 }  // namespace
