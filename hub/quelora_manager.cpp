@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
+#include "hub/lock_list.h"
 #include "hub/show_toast.h"
 #include "platform/analytics_log.h"
 #include "platform/device_services.h"
@@ -49,57 +50,7 @@ void writeInt(Scene& scene, const std::string& key, int value) {
     if (SettingsStore* settings = scene.services().settings) settings->setInt(key, value);
 }
 
-// A JSON array of whole numbers that fit an int; anything else is refused.
-std::optional<std::vector<int>> intList(const Json& json, std::string& error) {
-    if (!json.is_array()) {
-        error = "expected an array of integers";
-        return std::nullopt;
-    }
-    std::vector<int> list;
-    for (const Json& item : json) {
-        const bool fits = item.is_number_unsigned()
-                              ? item.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                              : item.is_number_integer() && item.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                    item.get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (!fits) {
-            error = "not an integer game number";
-            return std::nullopt;
-        }
-        list.push_back(static_cast<int>(item.get<std::int64_t>()));
-    }
-    return list;
-}
-
-// Remote values are outside input: the lock list is read only while it is
-// short and flat enough to be a list of game numbers, and what is printed
-// of a bad value is a short excerpt.
-constexpr std::size_t kLockListMaxLength = 4096;
-constexpr int kLockListMaxDepth = 4;
 constexpr double kNextGameTimerMax = 3600.0;  // seconds; a longer wait is no button at all
-
-int nestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-std::string excerpt(const std::string& text) {
-    constexpr std::size_t kShown = 80;
-    return text.size() <= kShown ? text : text.substr(0, kShown) + "... (" + std::to_string(text.size()) + " bytes)";
-}
 
 bool online() {
     return GoogleAdMobController::Instance && GoogleAdMobController::Instance->IsInternetAvailable;
@@ -516,27 +467,10 @@ void QueloraManager::GetFbValues() {
                    " seconds; using " + std::to_string(timeRequired));
     }
 
-    const std::string locks = remote.getString(remote_keys::kLockedGames);
-    if (locks.size() > kLockListMaxLength || nestingDepth(locks) > kLockListMaxDepth) {
-        logError("JSON parsing failed: the lock list is too long or too deeply nested: " + excerpt(locks));
-    } else if (!locks.empty()) {
-        std::string error;
-        const Json parsed = Json::parse(locks, nullptr, false);
-        if (parsed.is_discarded()) {
-            logError("JSON parsing failed: not JSON: " + excerpt(locks));
-        } else if (parsed.is_null()) {
-            logWarning("Parsed intList is null.");
-        } else if (std::optional<std::vector<int>> list = intList(parsed, error)) {
-            // Only game numbers lock anything; an empty list unlocks every game.
-            const auto notAGame = [](int game) { return game < 1 || game > kGameCount; };
-            if (std::any_of(list->begin(), list->end(), notAGame))
-                logWarning("Ignoring lock numbers outside 1 to " + std::to_string(kGameCount) + ": " + excerpt(locks));
-            std::erase_if(*list, notAGame);
-            firsttoeightunlock = std::move(*list);
-        } else {
-            logError("JSON parsing failed: " + error);
-        }
-    }
+    LockListReading locks = readLockList(remote.getString(remote_keys::kLockedGames), kGameCount);
+    for (const std::string& line : locks.warnings) logWarning(line);
+    for (const std::string& line : locks.errors) logError(line);
+    if (locks.games) firsttoeightunlock = std::move(*locks.games);
     CheckRewardedSymbolActivation();
 }
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/behaviours/keep_in_view.h"
 #include "common/kit/define_once.h"
 #include "common/kit/materials.h"
 #include "common/kit/particles.h"
 #include "common/kit/win_panel.h"
-#include "common/throw/toss_camera_fit.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/core/camera_view.h"
@@ -64,21 +64,18 @@ void defineTossAssets() {
 
 Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pitch, float fieldOfView,
                       Color background) {
-    SceneObject& o = parent.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(position);
     const Vec3 level = normalized(Vec3{heading.x, 0.0f, heading.z});
     const float down = pitch * kDeg2Rad;
-    o.transform().setRotation(lookRotation({level.x * std::cos(down), -std::sin(down), level.z * std::cos(down)}));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = fieldOfView;
-    TossCameraFit& fit = o.add<TossCameraFit>();
-    fit.fieldOfView = fieldOfView;
-    fit.minHorizontalFov = TossCameraFit::horizontalFov(fieldOfView, 9.0f / 16.0f);
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = background;
+    const Vec3 forward{level.x * std::cos(down), -std::sin(down), level.z * std::cos(down)};
+    CameraFraming framing;
+    framing.position = position;
+    framing.lookAt = position + forward * 10.0f;
+    framing.verticalFieldOfView = fieldOfView;
+    framing.horizontalFieldOfView = 2.0f * std::atan(std::tan(fieldOfView * 0.5f * kDeg2Rad) * 9.0f / 16.0f) * kRad2Deg;
+    framing.background = background;
+    framing.farClipPlane = 200.0f;
+    Camera& camera = addFramedMainCamera(parent, framing);
     camera.nearClipPlane = 0.2f;
-    camera.farClipPlane = 200.0f;
     return camera;
 }
 
@@ -200,12 +197,7 @@ Button& addResetButton(SceneObject& hud, Vec2 at, Color color) {
 
 ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const std::string& material, Color from,
                          Color to) {
-    ParticleSystem& particles = addParticleBurst(parent, name, material, 0);
-    particles.bursts.clear();
-    particles.playOnAwake = false;
-    particles.simulationSpace = SimulationSpace::World;
-    particles.shape = ParticleShape::Sphere;
-    particles.radius = 0.1f;
+    ParticleSystem& particles = addWorldBurst(parent, name, material, 0.1f);
     particles.startColor = ColorRange{from, to};
     particles.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
     return particles;

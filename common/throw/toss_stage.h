@@ -28,7 +28,7 @@ void defineTossAssets();
 // tipped `pitch` degrees down, with a vertical field of view and a clear
 // colour. A throw's aim point lies on the camera's depth planes, so its pose
 // is part of the game's tuning (the field of view is not: on screens
-// narrower than 9:16 it opens to keep the view as wide, TossCameraFit).
+// narrower than 9:16 it opens to keep the view as wide, KeepInView).
 Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pitch, float fieldOfView,
                       Color background);
 // The scene's one directional light, shining along `direction`.
@@ -89,9 +89,8 @@ SceneObject& addRewardPanel(SceneObject& hud, const std::string& name, const std
 // top centre.
 Button& addResetButton(SceneObject& hud, Vec2 at, Color color);
 
-// A particle burst (the kit's) that plays only when told (play(), or
-// emit(n) at a point it was moved to), in world space, drawn with the
-// registry's material `material` and fading out over its life.
+// The kit's world-space burst, fired by play() (its bursts) or emit(n),
+// tinted between `from` and `to` and fading out over its life.
 ParticleSystem& addBurst(SceneObject& parent, const std::string& name, const std::string& material, Color from,
                          Color to);
 

@@ -8,7 +8,6 @@
 #include "common/throw/flick_ball.h"
 #include "common/throw/flick_power.h"
 #include "common/throw/flick_thrower.h"
-#include "common/throw/toss_camera_fit.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/collider.h"
@@ -187,33 +186,6 @@ TEST_F(FlickThrowerTest, APressBesideTheBallGrabsNothing) {
     EXPECT_LT(thrower->touchPos.x, 0.0f);
     finger(TouchPhase::Moved, ballOnScreen() + Vec2{320.0f, 40.0f});
     EXPECT_EQ(thrower->state, ShotState::Ready);
-}
-
-struct ScreenCase {
-    int width, height;
-    float fieldOfView;  // vertical, after the fit
-};
-
-TEST(TossCameraFitTest, NarrowScreensOpenTheViewToKeepItAsWideAsNineBySixteen) {
-    const float across = TossCameraFit::horizontalFov(40.0f, 9.0f / 16.0f);
-    const ScreenCase cases[] = {{1080, 1920, 40.0f}, {1536, 2048, 40.0f}, {1080, 2340, 0.0f}};
-    for (const ScreenCase& c : cases) {
-        Scene scene;
-        scene.screen().width = c.width;
-        scene.screen().height = c.height;
-        SceneObject& eye = scene.createObject("Camera");
-        Camera& camera = eye.add<Camera>();
-        TossCameraFit& fit = eye.add<TossCameraFit>();
-        fit.fieldOfView = 40.0f;
-        fit.minHorizontalFov = across;
-        scene.frame(1.0f / 60.0f);
-        const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
-        if (c.fieldOfView > 0.0f)
-            EXPECT_NEAR(camera.fieldOfView, c.fieldOfView, 1e-3f) << c.width << "x" << c.height;
-        else
-            EXPECT_NEAR(TossCameraFit::horizontalFov(camera.fieldOfView, aspect), across, 1e-3f)
-                << c.width << "x" << c.height;
-    }
 }
 
 }  // namespace
