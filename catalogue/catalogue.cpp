@@ -31,9 +31,11 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/puzzle/slidingtiles/template.h"
 #include "games/throwing/axe/template.h"
+#include "games/throwing/basketball/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/throwing/cutters/template.h"
 #include "games/throwing/harvest/template.h"
+#include "games/throwing/papertoss/template.h"
 #include "games/throwing/vegetables/template.h"
 #include "games/toys/bowling/template.h"
 #include "games/toys/cans/template.h"
@@ -47,6 +49,8 @@
 #include "games/toys/shredder/template.h"
 #include "games/toys/slicer/template.h"
 #include "games/toys/spinner/template.h"
+#include "games/toys/stoneskipping/template.h"
+#include "games/toys/tictac/template.h"
 #include "games/toys/utensils/template.h"
 #include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
@@ -81,10 +85,10 @@ constexpr std::array<GameRow, 50> kGames{{
     {3, "Slime", 1, "drop", kFidget, slimeTemplate},
     {4, "Fidget Spinner", 4, "flower", kFidget, fidgetSpinnerTemplate},
     {5, "Pop It", 0, "heart", kFidget, popItTemplate},
-    {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
+    {6, "Paper Toss", 10, "cloud", kPhysics, paperTossTemplate},
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
-    {9, "Basketball", 11, "circle", kPhysics, nullptr},
+    {9, "Basketball", 11, "circle", kPhysics, basketballTemplate},
     {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
     {11, "Darts", 12, "star", kPhysics, dartsTemplate},
     {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
@@ -98,8 +102,8 @@ constexpr std::array<GameRow, 50> kGames{{
     {20, "Crop Harvest", 37, "flower", kMachine, cropHarvestTemplate},
     {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
-    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
-    {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
+    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, ticTacTossTemplate},
+    {24, "Stone Skipping", 16, "duck", kPhysics, stoneSkippingTemplate},
     {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
     {26, "Utensil Shredder", 39, "crown", kMachine, utensilShredderTemplate},
     {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
