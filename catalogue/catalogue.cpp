@@ -20,6 +20,7 @@
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/screw/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -77,7 +78,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
-    {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
+    {31, "Screw And Nut", 41, "hexagon", kMachine, screwAndNutTemplate},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
     {33, "Shark Toy", 7, "fish", kFidget, nullptr},
     {34, "Marbles", 14, "circle", kPhysics, nullptr},
