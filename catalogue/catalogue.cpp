@@ -21,6 +21,8 @@
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
 #include "games/toys/screw/template.h"
+#include "games/toys/springpipe/template.h"
+#include "games/toys/stapler/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -89,9 +91,9 @@ constexpr std::array<GameRow, 50> kGames{{
     {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
     {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
-    {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
+    {42, "Spring Pipe", 42, "hairband", kMachine, springPipeTemplate},
     {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
-    {44, "Stapler", 43, "square", kMachine, nullptr},
+    {44, "Stapler", 43, "square", kMachine, staplerTemplate},
     {45, "Puppet", 44, "unicorn", kMachine, nullptr},
     {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
