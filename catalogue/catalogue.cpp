@@ -20,6 +20,7 @@
 #include "games/throwing/bubbles/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/puppet/template.h"
 #include "games/toys/screw/template.h"
 #include "games/toys/springpipe/template.h"
 #include "games/toys/stapler/template.h"
@@ -94,7 +95,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {42, "Spring Pipe", 42, "hairband", kMachine, springPipeTemplate},
     {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
     {44, "Stapler", 43, "square", kMachine, staplerTemplate},
-    {45, "Puppet", 44, "unicorn", kMachine, nullptr},
+    {45, "Puppet", 44, "unicorn", kMachine, puppetTemplate},
     {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
