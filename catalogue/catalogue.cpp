@@ -22,6 +22,7 @@
 #include "games/toys/dice/template.h"
 #include "games/toys/puppet/template.h"
 #include "games/toys/screw/template.h"
+#include "games/toys/smiley/template.h"
 #include "games/toys/springpipe/template.h"
 #include "games/toys/stapler/template.h"
 #include "catalogue/placeholder_template.h"
@@ -97,7 +98,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {44, "Stapler", 43, "square", kMachine, staplerTemplate},
     {45, "Puppet", 44, "unicorn", kMachine, puppetTemplate},
     {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
-    {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
+    {47, "Smiley Faces", 5, "kitty", kFidget, smileyFacesTemplate},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
     {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
