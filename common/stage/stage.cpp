@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quat.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace tb {
 
@@ -46,6 +48,16 @@ void addStageLight(SceneObject& parent, Vec3 eulerDegrees, float intensity) {
     SceneObject& o = parent.addChild("Light");
     o.transform().setRotation(fromEuler(eulerDegrees.x, eulerDegrees.y, eulerDegrees.z));
     o.add<Light>().intensity = intensity;
+}
+
+SceneObject& addMeshChild(SceneObject& parent, const std::string& name, const std::string& mesh,
+                          const std::string& material, Vec3 at, Vec3 scale, Vec3 eulerDegrees) {
+    SceneObject& o = parent.addChild(name);
+    o.transform().setLocalPosition(at);
+    o.transform().setLocalEulerAngles(eulerDegrees);
+    o.transform().setLocalScale(scale);
+    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
+    return o;
 }
 
 }  // namespace tb

@@ -1,7 +1,9 @@
 #pragma once
 // The 3D stage a toy stands on: a perspective main camera aimed at the toy
 // that widens its view on narrow screens, so the toy's width always fits,
-// and the one directional light.
+// the one directional light, and the toy's parts as registry meshes.
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
@@ -44,5 +46,9 @@ private:
 Camera& addStageCamera(SceneObject& parent, const StageView& view);
 // A directional light child "Light" pointing along `eulerDegrees`.
 void addStageLight(SceneObject& parent, Vec3 eulerDegrees, float intensity = 1.0f);
+// A child `name` of `parent` drawing the registry mesh `mesh` with the
+// registry material `material`, placed locally.
+SceneObject& addMeshChild(SceneObject& parent, const std::string& name, const std::string& mesh,
+                          const std::string& material, Vec3 at = {}, Vec3 scale = {1, 1, 1}, Vec3 eulerDegrees = {});
 
 }  // namespace tb

@@ -2,6 +2,7 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/stage/captions.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -25,20 +26,10 @@ namespace {
 constexpr float kBarHeight = 3.9f;
 constexpr float kFloorTop = -1.0f;
 
-SceneObject& addLook(SceneObject& parent, const std::string& name, const std::string& mesh,
-                     const std::string& material, Vec3 at, Vec3 scale, Vec3 euler = {}) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-    return o;
-}
-
 // A part hangs still (no gravity, held in place) with its convex mesh collider.
 SceneObject& addPart(SceneObject& puppet, const std::string& name, const std::string& mesh,
                      const std::string& material, Vec3 at, Vec3 scale, float euler = 0.0f) {
-    SceneObject& part = addLook(puppet, name, mesh, material, at, scale, {0.0f, 0.0f, euler});
+    SceneObject& part = addMeshChild(puppet, name, mesh, material, at, scale, {0.0f, 0.0f, euler});
     part.setTag("puppetpart");
     const auto shape = assets().mesh(mesh);
     part.add<MeshCollider>(shape->vertices, shape->indices, true);
@@ -62,13 +53,13 @@ void addString(SceneObject& part, float fromY, float toY, float x) {
 }
 
 void addFace(SceneObject& head) {
-    addLook(head, "Eye L", "sphere", "puppet-eye", {-0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f});
-    addLook(head, "Eye R", "sphere", "puppet-eye", {0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f});
-    addLook(head, "Cheek L", "sphere", "puppet-cheek", {-0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f});
-    addLook(head, "Cheek R", "sphere", "puppet-cheek", {0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f});
-    addLook(head, "Nose", "sphere", "puppet-cheek", {0.0f, -0.05f, -0.48f}, {0.12f, 0.1f, 0.1f});
-    addLook(head, "Smile", "torus", "puppet-eye", {0.0f, -0.2f, -0.43f}, {0.4f, 0.4f, 0.4f}, {-75.0f, 0.0f, 0.0f});
-    addLook(head, "Hat", "cone", "puppet-hat", {0.0f, 0.62f, 0.0f}, {0.7f, 0.6f, 0.7f});
+    addMeshChild(head, "Eye L", "sphere", "puppet-eye", {-0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f});
+    addMeshChild(head, "Eye R", "sphere", "puppet-eye", {0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f});
+    addMeshChild(head, "Cheek L", "sphere", "puppet-cheek", {-0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f});
+    addMeshChild(head, "Cheek R", "sphere", "puppet-cheek", {0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f});
+    addMeshChild(head, "Nose", "sphere", "puppet-cheek", {0.0f, -0.05f, -0.48f}, {0.12f, 0.1f, 0.1f});
+    addMeshChild(head, "Smile", "torus", "puppet-eye", {0.0f, -0.2f, -0.43f}, {0.4f, 0.4f, 0.4f}, {-75.0f, 0.0f, 0.0f});
+    addMeshChild(head, "Hat", "cone", "puppet-hat", {0.0f, 0.62f, 0.0f}, {0.7f, 0.6f, 0.7f});
 }
 
 }  // namespace
@@ -76,8 +67,8 @@ void addFace(SceneObject& head) {
 Template puppetFigureTemplate() {
     return Template("Puppet", [](SceneObject& root) {
         definePuppetAssets();
-        addLook(root, "Bar", "rounded-cube", "puppet-wood", {0.0f, kBarHeight + 0.06f, 0.0f}, {2.4f, 0.12f, 0.16f});
-        addLook(root, "Cross", "rounded-cube", "puppet-wood", {0.0f, kBarHeight + 0.06f, 0.0f}, {0.16f, 0.14f, 1.2f});
+        addMeshChild(root, "Bar", "rounded-cube", "puppet-wood", {0.0f, kBarHeight + 0.06f, 0.0f}, {2.4f, 0.12f, 0.16f});
+        addMeshChild(root, "Cross", "rounded-cube", "puppet-wood", {0.0f, kBarHeight + 0.06f, 0.0f}, {0.16f, 0.14f, 1.2f});
 
         SceneObject& head = addPart(root, "Head", "sphere", "puppet-skin", {0.0f, 2.9f, 0.0f}, {0.9f, 0.9f, 0.9f});
         addFace(head);
@@ -98,13 +89,8 @@ namespace tb {
 namespace {
 
 ParticleSystem& addPuff(SceneObject& floor) {
-    SceneObject& o = floor.addChild("Puff");
-    ParticleSystem& puff = o.add<ParticleSystem>();
+    ParticleSystem& puff = addParticleBurst(floor, "Puff", "puppet-puff", 14, 5, 0.3f);
     puff.playOnAwake = false;
-    puff.looping = false;
-    puff.duration = 0.3f;
-    puff.rateOverTime = 0.0f;
-    puff.bursts = {{0.0f, 14}};
     puff.shape = ParticleShape::Sphere;
     puff.radius = 0.3f;
     puff.startSpeed = {0.8f, 2.0f};
@@ -114,23 +100,16 @@ ParticleSystem& addPuff(SceneObject& floor) {
     puff.sizeOverLifetime = Curve::linear(0.6f, 1.4f);
     puff.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
     puff.simulationSpace = SimulationSpace::World;
-    puff.sharedMaterial = assets().material("puppet-puff");
-    puff.sortingOrder = 5;
-    addSound(o, "puppet-thud", {.volume = 0.7f});
+    addSound(puff.object(), "puppet-thud", {.volume = 0.7f});
     return puff;
 }
 
 Text& addCounter(SceneObject& root) {
-    SceneObject& canvas = root.addChild("Canvas");
-    canvas.add<Canvas>().sortingOrder = 10;
-    SceneObject& card = canvas.addChild("CounterPanel");
-    ui::place(card, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, {460.0f, 200.0f});
-    ui::roundedImage(card, {1.0f, 0.97f, 0.92f, 0.94f}).raycastTarget = false;
-    Text& caption = ui::label(card, "Caption", "PUPPETS", 40, {0.55f, 0.10f, 0.18f, 1.0f}, TextAnchor::UpperCenter, true);
-    ui::place(caption.object(), {0, 1}, {1, 1}, {0.0f, -30.0f}, {0.0f, 52.0f});
-    Text& count = ui::label(card, "completecounter", "0", 100, {0.16f, 0.12f, 0.22f, 1.0f}, TextAnchor::MiddleCenter, true);
-    ui::place(count.object(), {0, 0}, {1, 1}, {0.0f, -20.0f}, {0.0f, -46.0f});
-    return count;
+    return addCounterCard(addToyCanvas(root), {.caption = "PUPPETS",
+                                               .captionColor = {0.55f, 0.10f, 0.18f, 1.0f},
+                                               .numberName = "completecounter",
+                                               .anchor = {0.5f, 0.0f},
+                                               .position = {0.0f, 150.0f}});
 }
 
 }  // namespace
@@ -144,9 +123,9 @@ Template puppetTemplate(std::string name) {
                               .fitWidth = 3.4f,
                               .background = {0.20f, 0.12f, 0.22f, 1.0f}});
         addStageLight(root, {40.0f, -20.0f, 0.0f}, 1.1f);
-        addLook(root, "Backdrop", "cube", "puppet-curtain", {0.0f, 2.0f, 3.0f}, {14.0f, 12.0f, 0.2f});
+        addMeshChild(root, "Backdrop", "cube", "puppet-curtain", {0.0f, 2.0f, 3.0f}, {14.0f, 12.0f, 0.2f});
 
-        SceneObject& floor = addLook(root, "Floor", "rounded-cube", "puppet-stage", {0.0f, kFloorTop - 0.3f, 0.5f},
+        SceneObject& floor = addMeshChild(root, "Floor", "rounded-cube", "puppet-stage", {0.0f, kFloorTop - 0.3f, 0.5f},
                                      {12.0f, 0.6f, 6.0f});
         floor.add<BoxCollider>(Vec3{1.0f, 1.0f, 1.0f});
         floor.add<puppetcollision>().puff = addPuff(root);

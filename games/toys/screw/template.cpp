@@ -1,6 +1,8 @@
 #include "games/toys/screw/template.h"
 
+#include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/stage/captions.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -24,14 +26,6 @@ constexpr float kBoltHeight = 1.85f;
 constexpr float kLowest = 0.17f;   // the nut sits on the plate
 constexpr float kHighest = 1.68f;  // a last turn of thread stays above it
 
-void addPart(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
-             Vec3 at, Vec3 scale) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-}
-
 ParticleSystem& addGlints(SceneObject& nut) {
     SceneObject& o = nut.addChild("Glints");
     ParticleSystem& glints = o.add<ParticleSystem>();
@@ -53,13 +47,8 @@ ParticleSystem& addGlints(SceneObject& nut) {
 }
 
 ParticleSystem& addStopRing(SceneObject& root) {
-    SceneObject& o = root.addChild("StopRing");
-    ParticleSystem& ring = o.add<ParticleSystem>();
+    ParticleSystem& ring = addParticleBurst(root, "StopRing", "screw-ring", 1, 6, 0.3f);
     ring.playOnAwake = false;
-    ring.looping = false;
-    ring.duration = 0.3f;
-    ring.rateOverTime = 0.0f;
-    ring.bursts = {{0.0f, 1}};
     ring.shape = ParticleShape::Point;
     ring.startSpeed = 0.0f;
     ring.startLifetime = 0.35f;
@@ -67,19 +56,8 @@ ParticleSystem& addStopRing(SceneObject& root) {
     ring.startColor = Color{1.0f, 0.85f, 0.5f, 0.9f};
     ring.sizeOverLifetime = Curve::linear(0.6f, 1.6f);
     ring.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
-    ring.sharedMaterial = assets().material("screw-ring");
-    ring.sortingOrder = 6;
-    addSound(o, "screw-clunk", {.volume = 0.8f});
+    addSound(ring.object(), "screw-clunk", {.volume = 0.8f});
     return ring;
-}
-
-void addHint(SceneObject& root) {
-    SceneObject& canvas = root.addChild("Canvas");
-    canvas.add<Canvas>().sortingOrder = 10;
-    SceneObject& card = canvas.addChild("Hint");
-    ui::place(card, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {760.0f, 130.0f});
-    ui::roundedImage(card, {0.08f, 0.10f, 0.16f, 0.55f}).raycastTarget = false;
-    ui::label(card, "Line", "Drag the nut sideways", 50, {1.0f, 0.95f, 0.85f, 1.0f}, TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace
@@ -94,9 +72,9 @@ Template screwAndNutTemplate(std::string name) {
                               .background = {0.16f, 0.21f, 0.30f, 1.0f}});
         addStageLight(root, {48.0f, -32.0f, 0.0f}, 1.1f);
 
-        addPart(root, "Bench", "rounded-cube", "screw-bench", {0.0f, -0.2f, 0.6f}, {6.0f, 0.4f, 4.0f});
-        addPart(root, "Plate", "rounded-cube", "screw-plate", {0.0f, 0.02f, 0.0f}, {1.1f, 0.08f, 1.1f});
-        addPart(root, "Bolt", "screw-bolt", "screw-steel", {0.0f, 0.0f, 0.0f}, {1.0f, kBoltHeight, 1.0f});
+        addMeshChild(root, "Bench", "rounded-cube", "screw-bench", {0.0f, -0.2f, 0.6f}, {6.0f, 0.4f, 4.0f});
+        addMeshChild(root, "Plate", "rounded-cube", "screw-plate", {0.0f, 0.02f, 0.0f}, {1.1f, 0.08f, 1.1f});
+        addMeshChild(root, "Bolt", "screw-bolt", "screw-steel", {0.0f, 0.0f, 0.0f}, {1.0f, kBoltHeight, 1.0f});
 
         SceneObject& nut = root.addChild("Nut");
         nut.setTag("nut");
@@ -113,7 +91,7 @@ Template screwAndNutTemplate(std::string name) {
         SceneObject& picker = root.addChild("activatenut");
         activatenut& pick = picker.add<activatenut>();
         pick.mysource = addSound(picker, "screw-ratchet", {.loop = true});
-        addHint(root);
+        addHintCard(addToyCanvas(root), "Drag the nut sideways", {0.08f, 0.10f, 0.16f, 0.55f});
     });
 }
 

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/stage/captions.h"
 #include "common/stage/stage.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -58,14 +60,9 @@ std::shared_ptr<const AnimatorController> faceController() {
 }
 
 ParticleSystem& addPopSparkle(SceneObject& face) {
-    SceneObject& o = face.addChild("Pop");
-    o.transform().setLocalPosition({0.0f, 0.0f, -0.5f});
-    ParticleSystem& burst = o.add<ParticleSystem>();
+    ParticleSystem& burst = addParticleBurst(face, "Pop", "smiley-sparkle", 14, 5);
+    burst.object().transform().setLocalPosition({0.0f, 0.0f, -0.5f});
     burst.playOnAwake = false;
-    burst.looping = false;
-    burst.duration = 0.2f;
-    burst.rateOverTime = 0.0f;
-    burst.bursts = {{0.0f, 14}};
     burst.shape = ParticleShape::Circle;
     burst.radius = 1.0f;
     burst.startSpeed = {1.2f, 2.6f};
@@ -74,8 +71,6 @@ ParticleSystem& addPopSparkle(SceneObject& face) {
     burst.startColor = {Color{1.0f, 0.95f, 0.5f, 1.0f}, Color{1.0f, 0.7f, 0.9f, 1.0f}};
     burst.sizeOverLifetime = Curve::linear(1.0f, 0.2f);
     burst.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
-    burst.sharedMaterial = assets().material("smiley-sparkle");
-    burst.sortingOrder = 5;
     return burst;
 }
 
@@ -96,20 +91,9 @@ SceneObject& addFace(SceneObject& root, SceneObject& board, int number, float y)
     addPopSparkle(face);
     face.add<Animator>(faceController());
 
-    SceneObject& rim = board.addChild("Rim " + std::to_string(number));
-    rim.transform().setLocalPosition({0.0f, y, -0.02f});
-    rim.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    rim.add<MeshRenderer>(assets().mesh("smiley-rim"), assets().material("smiley-rim"));
+    addMeshChild(board, "Rim " + std::to_string(number), "smiley-rim", "smiley-rim", {0.0f, y, -0.02f}, {1, 1, 1},
+                 {90.0f, 0.0f, 0.0f});
     return face;
-}
-
-void addHint(SceneObject& root) {
-    SceneObject& canvas = root.addChild("Canvas");
-    canvas.add<Canvas>().sortingOrder = 10;
-    SceneObject& card = canvas.addChild("Hint");
-    ui::place(card, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {760.0f, 130.0f});
-    ui::roundedImage(card, {0.16f, 0.22f, 0.45f, 0.6f}).raycastTarget = false;
-    ui::label(card, "Line", "Press the smileys", 50, {1.0f, 1.0f, 1.0f, 1.0f}, TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace
@@ -126,10 +110,7 @@ Template smileyFacesTemplate(std::string name) {
 
         SceneObject& board = root.addChild("Board");
         board.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-        SceneObject& plate = board.addChild("Plate");
-        plate.transform().setLocalPosition({0.0f, 0.0f, 0.25f});
-        plate.transform().setLocalScale({3.2f, 8.0f, 0.5f});
-        plate.add<MeshRenderer>(assets().mesh("rounded-cube"), assets().material("smiley-board"));
+        addMeshChild(board, "Plate", "rounded-cube", "smiley-board", {0.0f, 0.0f, 0.25f}, {3.2f, 8.0f, 0.5f});
 
         SmilyFaceManager& manager = root.add<SmilyFaceManager>();
         manager.first = &addFace(root, board, 1, kFaceSpacing);
@@ -143,7 +124,7 @@ Template smileyFacesTemplate(std::string name) {
         manager.popingsource = addSoundChild(root, "PopingSource", "");
         for (int i = 0; i < kSmileyPopCount; ++i)
             manager.popingClips.push_back(assets().sound("smiley-pop-" + std::to_string(i)));
-        addHint(root);
+        addHintCard(addToyCanvas(root), "Press the smileys", {0.16f, 0.22f, 0.45f, 0.6f});
     });
 }
 

@@ -1,6 +1,8 @@
 #include "games/toys/springpipe/template.h"
 
+#include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/stage/captions.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -22,22 +24,9 @@ namespace {
 
 constexpr float kPipeTop = 2.3f;
 
-void addLook(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
-             Vec3 at, Vec3 scale) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(scale);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-}
-
 ParticleSystem& addPuff(SceneObject& pipe) {
-    SceneObject& o = pipe.addChild("Puff");
-    ParticleSystem& puff = o.add<ParticleSystem>();
+    ParticleSystem& puff = addParticleBurst(pipe, "Puff", "springpipe-puff", 6, 5);
     puff.playOnAwake = false;
-    puff.looping = false;
-    puff.duration = 0.2f;
-    puff.rateOverTime = 0.0f;
-    puff.bursts = {{0.0f, 6}};
     puff.shape = ParticleShape::Circle;
     puff.radius = 0.3f;
     puff.startSpeed = {0.4f, 1.0f};
@@ -46,18 +35,7 @@ ParticleSystem& addPuff(SceneObject& pipe) {
     puff.startColor = {Color{1.0f, 0.8f, 0.9f, 0.9f}, Color{0.8f, 0.9f, 1.0f, 0.9f}};
     puff.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
     puff.simulationSpace = SimulationSpace::World;
-    puff.sharedMaterial = assets().material("springpipe-puff");
-    puff.sortingOrder = 5;
     return puff;
-}
-
-void addHint(SceneObject& root) {
-    SceneObject& canvas = root.addChild("Canvas");
-    canvas.add<Canvas>().sortingOrder = 10;
-    SceneObject& card = canvas.addChild("Hint");
-    ui::place(card, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {760.0f, 130.0f});
-    ui::roundedImage(card, {0.20f, 0.12f, 0.30f, 0.55f}).raycastTarget = false;
-    ui::label(card, "Line", "Pull the pipe down", 50, {1.0f, 0.95f, 0.98f, 1.0f}, TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace
@@ -72,9 +50,9 @@ Template springPipeTemplate(std::string name) {
                                                .background = {0.99f, 0.90f, 0.80f, 1.0f}});
         addStageLight(root, {35.0f, -25.0f, 0.0f}, 1.05f);
 
-        addLook(root, "Rod", "cylinder", "springpipe-mount", {0.0f, kPipeTop + 0.22f, 0.0f}, {0.22f, 3.0f, 0.22f});
-        root.find("Rod")->transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
-        addLook(root, "Mount", "cylinder", "springpipe-cap", {0.0f, kPipeTop + 0.06f, 0.0f}, {0.74f, 0.08f, 0.74f});
+        addMeshChild(root, "Rod", "cylinder", "springpipe-mount", {0.0f, kPipeTop + 0.22f, 0.0f}, {0.22f, 3.0f, 0.22f},
+                     {0.0f, 0.0f, 90.0f});
+        addMeshChild(root, "Mount", "cylinder", "springpipe-cap", {0.0f, kPipeTop + 0.06f, 0.0f}, {0.74f, 0.08f, 0.74f});
 
         SceneObject& pipe = root.addChild("Pipe");
         pipe.setTag("pipe");
@@ -84,7 +62,7 @@ Template springPipeTemplate(std::string name) {
                                                  Vec3{0.0f, -kPipeLength * 0.5f, 0.0f});
         SceneObject& cap = pipe.addChild("Cap");
         cap.transform().setLocalPosition({0.0f, -kPipeLength, 0.0f});
-        addLook(cap, "Ball", "sphere", "springpipe-cap", {0.0f, -0.12f, 0.0f}, {0.62f, 0.5f, 0.62f});
+        addMeshChild(cap, "Ball", "sphere", "springpipe-cap", {0.0f, -0.12f, 0.0f}, {0.62f, 0.5f, 0.62f});
 
         springPipeManager& manager = pipe.add<springPipeManager>();
         manager.swipeSpeed = 2.0f;
@@ -97,7 +75,7 @@ Template springPipeTemplate(std::string name) {
         manager.creakPuff = addPuff(pipe);
         manager.relaxedLength = kPipeLength;
         manager.stretchedLength = kStretchedLength;
-        addHint(root);
+        addHintCard(addToyCanvas(root), "Pull the pipe down", {0.20f, 0.12f, 0.30f, 0.55f});
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
+#include "common/stage/captions.h"
 #include "common/stage/stage.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -65,11 +66,7 @@ std::shared_ptr<const AnimatorController> staplerController() {
 }
 
 SceneObject& addBox(SceneObject& parent, const std::string& name, const std::string& material, Vec3 at, Vec3 size) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(size);
-    o.add<MeshRenderer>(assets().mesh("rounded-cube"), assets().material(material));
-    return o;
+    return addMeshChild(parent, name, "rounded-cube", material, at, size);
 }
 
 // The stapler lies along x with its hinge at the back (+x) and its head
@@ -93,14 +90,9 @@ SceneObject& addStapler(SceneObject& root) {
 }
 
 ParticleSystem& addGlint(SceneObject& root) {
-    SceneObject& o = root.addChild("StapleGlint");
-    o.transform().setLocalPosition({kHeadAt.x, 0.2f, kHeadAt.z});
-    ParticleSystem& glint = o.add<ParticleSystem>();
+    ParticleSystem& glint = addParticleBurst(root, "StapleGlint", "stapler-glint", 10, 5);
+    glint.object().transform().setLocalPosition({kHeadAt.x, 0.2f, kHeadAt.z});
     glint.playOnAwake = false;
-    glint.looping = false;
-    glint.duration = 0.2f;
-    glint.rateOverTime = 0.0f;
-    glint.bursts = {{0.0f, 10}};
     glint.shape = ParticleShape::Sphere;
     glint.radius = 0.15f;
     glint.startSpeed = {0.8f, 1.8f};
@@ -108,28 +100,15 @@ ParticleSystem& addGlint(SceneObject& root) {
     glint.startSize = {0.06f, 0.14f};
     glint.startColor = {Color{1.0f, 0.95f, 0.7f, 1.0f}, Color{0.8f, 0.9f, 1.0f, 1.0f}};
     glint.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
-    glint.sharedMaterial = assets().material("stapler-glint");
-    glint.sortingOrder = 5;
     return glint;
 }
 
 Text& addCounter(SceneObject& root) {
-    SceneObject& canvas = root.addChild("Canvas");
-    canvas.add<Canvas>().sortingOrder = 10;
-    SceneObject& card = canvas.addChild("CounterPanel");
-    ui::place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -330.0f}, {420.0f, 220.0f});
-    ui::roundedImage(card, {1.0f, 0.98f, 0.94f, 0.94f}).raycastTarget = false;
-    Text& caption = ui::label(card, "Caption", "STAPLED", 42, {0.62f, 0.20f, 0.22f, 1.0f}, TextAnchor::UpperCenter, true);
-    ui::place(caption.object(), {0, 1}, {1, 1}, {0.0f, -36.0f}, {0.0f, 56.0f});
-    Text& count = ui::label(card, "CompeleteCounterText", "0", 110, {0.16f, 0.12f, 0.22f, 1.0f},
-                            TextAnchor::MiddleCenter, true);
-    ui::place(count.object(), {0, 0}, {1, 1}, {0.0f, -22.0f}, {0.0f, -50.0f});
-
-    SceneObject& hint = canvas.addChild("Hint");
-    ui::place(hint, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 120.0f}, {760.0f, 130.0f});
-    ui::roundedImage(hint, {0.22f, 0.14f, 0.10f, 0.55f}).raycastTarget = false;
-    ui::label(hint, "Line", "Tap to staple", 50, {1.0f, 0.96f, 0.9f, 1.0f}, TextAnchor::MiddleCenter, true);
-    return count;
+    SceneObject& canvas = addToyCanvas(root);
+    addHintCard(canvas, "Tap to staple", {0.22f, 0.14f, 0.10f, 0.55f});
+    return addCounterCard(canvas, {.caption = "STAPLED",
+                                   .captionColor = {0.62f, 0.20f, 0.22f, 1.0f},
+                                   .numberName = "CompeleteCounterText"});
 }
 
 }  // namespace
@@ -138,14 +117,11 @@ Template staplerSheetTemplate() {
     return Template("Paper", [](SceneObject& root) {
         defineStaplerAssets();
         root.add<MeshRenderer>(assets().mesh("stapler-sheet"), assets().material("stapler-paper"));
-        SceneObject& under = root.addChild("Under");
-        under.transform().setLocalPosition({0.06f, -0.021f, -0.05f});
-        under.transform().setLocalEulerAngles({0.0f, 2.5f, 0.0f});
-        under.add<MeshRenderer>(assets().mesh("stapler-sheet"), assets().material("stapler-paper"));
-        SceneObject& staple = root.addChild("Staple");
-        staple.transform().setLocalPosition({kHeadAt.x, kSheetSize.y * 0.5f + 0.006f, kHeadAt.z - 0.2f});
-        staple.add<MeshRenderer>(assets().mesh("stapler-staple"), assets().material("stapler-metal"));
-        staple.setActive(false);
+        addMeshChild(root, "Under", "stapler-sheet", "stapler-paper", {0.06f, -0.021f, -0.05f}, {1, 1, 1},
+                     {0.0f, 2.5f, 0.0f});
+        addMeshChild(root, "Staple", "stapler-staple", "stapler-metal",
+                     {kHeadAt.x, kSheetSize.y * 0.5f + 0.006f, kHeadAt.z - 0.2f})
+            .setActive(false);
         root.add<Animator>(sheetController());
     });
 }
