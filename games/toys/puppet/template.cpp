@@ -3,6 +3,8 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
+#include "common/behaviours/keep_in_view.h"
+#include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -29,7 +31,7 @@ constexpr float kFloorTop = -1.0f;
 // A part hangs still (no gravity, held in place) with its convex mesh collider.
 SceneObject& addPart(SceneObject& puppet, const std::string& name, const std::string& mesh,
                      const std::string& material, Vec3 at, Vec3 scale, float euler = 0.0f) {
-    SceneObject& part = addMeshChild(puppet, name, mesh, material, at, scale, {0.0f, 0.0f, euler});
+    SceneObject& part = addMeshChild(puppet, name, mesh, material, {at, scale, {0.0f, 0.0f, euler}}).object();
     part.setTag("puppetpart");
     const auto shape = assets().mesh(mesh);
     part.add<MeshCollider>(shape->vertices, shape->indices, true);
@@ -53,13 +55,13 @@ void addString(SceneObject& part, float fromY, float toY, float x) {
 }
 
 void addFace(SceneObject& head) {
-    addMeshChild(head, "Eye L", "sphere", "puppet-eye", {-0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f});
-    addMeshChild(head, "Eye R", "sphere", "puppet-eye", {0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f});
-    addMeshChild(head, "Cheek L", "sphere", "puppet-cheek", {-0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f});
-    addMeshChild(head, "Cheek R", "sphere", "puppet-cheek", {0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f});
-    addMeshChild(head, "Nose", "sphere", "puppet-cheek", {0.0f, -0.05f, -0.48f}, {0.12f, 0.1f, 0.1f});
-    addMeshChild(head, "Smile", "torus", "puppet-eye", {0.0f, -0.2f, -0.43f}, {0.4f, 0.4f, 0.4f}, {-75.0f, 0.0f, 0.0f});
-    addMeshChild(head, "Hat", "cone", "puppet-hat", {0.0f, 0.62f, 0.0f}, {0.7f, 0.6f, 0.7f});
+    addMeshChild(head, "Eye L", "sphere", "puppet-eye", {{-0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f}});
+    addMeshChild(head, "Eye R", "sphere", "puppet-eye", {{0.18f, 0.08f, -0.42f}, {0.14f, 0.18f, 0.1f}});
+    addMeshChild(head, "Cheek L", "sphere", "puppet-cheek", {{-0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f}});
+    addMeshChild(head, "Cheek R", "sphere", "puppet-cheek", {{0.3f, -0.12f, -0.36f}, {0.16f, 0.1f, 0.08f}});
+    addMeshChild(head, "Nose", "sphere", "puppet-cheek", {{0.0f, -0.05f, -0.48f}, {0.12f, 0.1f, 0.1f}});
+    addMeshChild(head, "Smile", "torus", "puppet-eye", {{0.0f, -0.2f, -0.43f}, {0.4f, 0.4f, 0.4f}, {-75.0f, 0.0f, 0.0f}});
+    addMeshChild(head, "Hat", "cone", "puppet-hat", {{0.0f, 0.62f, 0.0f}, {0.7f, 0.6f, 0.7f}});
 }
 
 }  // namespace
@@ -67,8 +69,8 @@ void addFace(SceneObject& head) {
 Template puppetFigureTemplate() {
     return Template("Puppet", [](SceneObject& root) {
         definePuppetAssets();
-        addMeshChild(root, "Bar", "rounded-cube", "puppet-wood", {0.0f, kBarHeight + 0.06f, 0.0f}, {2.4f, 0.12f, 0.16f});
-        addMeshChild(root, "Cross", "rounded-cube", "puppet-wood", {0.0f, kBarHeight + 0.06f, 0.0f}, {0.16f, 0.14f, 1.2f});
+        addMeshChild(root, "Bar", "rounded-cube", "puppet-wood", {{0.0f, kBarHeight + 0.06f, 0.0f}, {2.4f, 0.12f, 0.16f}});
+        addMeshChild(root, "Cross", "rounded-cube", "puppet-wood", {{0.0f, kBarHeight + 0.06f, 0.0f}, {0.16f, 0.14f, 1.2f}});
 
         SceneObject& head = addPart(root, "Head", "sphere", "puppet-skin", {0.0f, 2.9f, 0.0f}, {0.9f, 0.9f, 0.9f});
         addFace(head);
@@ -117,16 +119,17 @@ Text& addCounter(SceneObject& root) {
 Template puppetTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         definePuppetAssets();
-        addStageCamera(root, {.eye = {0.0f, 2.0f, -8.0f},
-                              .target = {0.0f, 1.55f, 0.0f},
-                              .fieldOfView = 44.0f,
-                              .fitWidth = 3.4f,
+        addFramedMainCamera(root, {.position = {0.0f, 2.0f, -8.0f},
+                              .lookAt = {0.0f, 1.55f, 0.0f},
+                              .verticalFieldOfView = 44.0f,
+                              .horizontalFieldOfView = 24.0f,
                               .background = {0.20f, 0.12f, 0.22f, 1.0f}});
         addStageLight(root, {40.0f, -20.0f, 0.0f}, 1.1f);
-        addMeshChild(root, "Backdrop", "cube", "puppet-curtain", {0.0f, 2.0f, 3.0f}, {14.0f, 12.0f, 0.2f});
+        addMeshChild(root, "Backdrop", "cube", "puppet-curtain", {{0.0f, 2.0f, 3.0f}, {14.0f, 12.0f, 0.2f}});
 
-        SceneObject& floor = addMeshChild(root, "Floor", "rounded-cube", "puppet-stage", {0.0f, kFloorTop - 0.3f, 0.5f},
-                                     {12.0f, 0.6f, 6.0f});
+        SceneObject& floor =
+            addMeshChild(root, "Floor", "rounded-cube", "puppet-stage", {{0.0f, kFloorTop - 0.3f, 0.5f}, {12.0f, 0.6f, 6.0f}})
+                .object();
         floor.add<BoxCollider>(Vec3{1.0f, 1.0f, 1.0f});
         floor.add<puppetcollision>().puff = addPuff(root);
 

@@ -3,6 +3,8 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
+#include "common/behaviours/keep_in_view.h"
+#include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -32,12 +34,12 @@ ParticleSystem& addGlints(SceneObject& nut) {
     glints.playOnAwake = false;
     glints.looping = true;
     glints.duration = 1.0f;
-    glints.rateOverTime = 26.0f;
+    glints.rateOverTime = 45.0f;
     glints.shape = ParticleShape::Circle;
     glints.radius = 0.36f;
     glints.startSpeed = {0.3f, 0.9f};
     glints.startLifetime = {0.25f, 0.45f};
-    glints.startSize = {0.04f, 0.09f};
+    glints.startSize = {0.06f, 0.13f};
     glints.startColor = {Color{1.0f, 0.92f, 0.6f, 1.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f}};
     glints.simulationSpace = SimulationSpace::World;
     glints.sharedMaterial = assets().material("screw-glint");
@@ -65,16 +67,16 @@ ParticleSystem& addStopRing(SceneObject& root) {
 Template screwAndNutTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineScrewAssets();
-        addStageCamera(root, {.eye = {0.0f, 1.45f, -3.7f},
-                              .target = {0.0f, 0.88f, 0.0f},
-                              .fieldOfView = 36.0f,
-                              .fitWidth = 1.5f,
+        addFramedMainCamera(root, {.position = {0.0f, 1.45f, -3.7f},
+                              .lookAt = {0.0f, 0.88f, 0.0f},
+                              .verticalFieldOfView = 36.0f,
+                              .horizontalFieldOfView = 22.6f,
                               .background = {0.16f, 0.21f, 0.30f, 1.0f}});
         addStageLight(root, {48.0f, -32.0f, 0.0f}, 1.1f);
 
-        addMeshChild(root, "Bench", "rounded-cube", "screw-bench", {0.0f, -0.2f, 0.6f}, {6.0f, 0.4f, 4.0f});
-        addMeshChild(root, "Plate", "rounded-cube", "screw-plate", {0.0f, 0.02f, 0.0f}, {1.1f, 0.08f, 1.1f});
-        addMeshChild(root, "Bolt", "screw-bolt", "screw-steel", {0.0f, 0.0f, 0.0f}, {1.0f, kBoltHeight, 1.0f});
+        addMeshChild(root, "Bench", "rounded-cube", "screw-bench", {{0.0f, -0.2f, 0.6f}, {6.0f, 0.4f, 4.0f}});
+        addMeshChild(root, "Plate", "rounded-cube", "screw-plate", {{0.0f, 0.02f, 0.0f}, {1.1f, 0.08f, 1.1f}});
+        addMeshChild(root, "Bolt", "screw-bolt", "screw-steel", {{0.0f, 0.0f, 0.0f}, {1.0f, kBoltHeight, 1.0f}});
 
         SceneObject& nut = root.addChild("Nut");
         nut.setTag("nut");

@@ -6,6 +6,8 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
+#include "common/behaviours/keep_in_view.h"
+#include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -91,8 +93,7 @@ SceneObject& addFace(SceneObject& root, SceneObject& board, int number, float y)
     addPopSparkle(face);
     face.add<Animator>(faceController());
 
-    addMeshChild(board, "Rim " + std::to_string(number), "smiley-rim", "smiley-rim", {0.0f, y, -0.02f}, {1, 1, 1},
-                 {90.0f, 0.0f, 0.0f});
+    addMeshChild(board, "Rim " + std::to_string(number), "smiley-rim", "smiley-rim", {{0.0f, y, -0.02f}, {1, 1, 1}, {90.0f, 0.0f, 0.0f}});
     return face;
 }
 
@@ -101,16 +102,16 @@ SceneObject& addFace(SceneObject& root, SceneObject& board, int number, float y)
 Template smileyFacesTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineSmileyAssets();
-        addStageCamera(root, {.eye = {0.0f, 0.0f, -13.5f},
-                              .target = {0.0f, 0.0f, 0.0f},
-                              .fieldOfView = 40.0f,
-                              .fitWidth = 3.6f,
+        addFramedMainCamera(root, {.position = {0.0f, 0.0f, -13.5f},
+                              .lookAt = {0.0f, 0.0f, 0.0f},
+                              .verticalFieldOfView = 43.0f,
+                              .horizontalFieldOfView = 15.2f,
                               .background = {0.98f, 0.88f, 0.93f, 1.0f}});
         addStageLight(root, {30.0f, -25.0f, 0.0f}, 1.1f);
 
         SceneObject& board = root.addChild("Board");
         board.transform().setLocalPosition({0.0f, 0.0f, 0.0f});
-        addMeshChild(board, "Plate", "rounded-cube", "smiley-board", {0.0f, 0.0f, 0.25f}, {3.2f, 8.0f, 0.5f});
+        addMeshChild(board, "Plate", "rounded-cube", "smiley-board", {{0.0f, 0.0f, 0.25f}, {3.2f, 8.0f, 0.5f}});
 
         SmilyFaceManager& manager = root.add<SmilyFaceManager>();
         manager.first = &addFace(root, board, 1, kFaceSpacing);

@@ -3,6 +3,8 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
+#include "common/behaviours/keep_in_view.h"
+#include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -43,16 +45,15 @@ ParticleSystem& addPuff(SceneObject& pipe) {
 Template springPipeTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineSpringPipeAssets();
-        Camera& camera = addStageCamera(root, {.eye = {0.0f, 0.9f, -6.6f},
-                                               .target = {0.0f, 0.75f, 0.0f},
-                                               .fieldOfView = 38.0f,
-                                               .fitWidth = 1.8f,
+        Camera& camera = addFramedMainCamera(root, {.position = {0.0f, 0.9f, -6.6f},
+                                               .lookAt = {0.0f, 0.75f, 0.0f},
+                                               .verticalFieldOfView = 38.0f,
+                                               .horizontalFieldOfView = 15.5f,
                                                .background = {0.99f, 0.90f, 0.80f, 1.0f}});
         addStageLight(root, {35.0f, -25.0f, 0.0f}, 1.05f);
 
-        addMeshChild(root, "Rod", "cylinder", "springpipe-mount", {0.0f, kPipeTop + 0.22f, 0.0f}, {0.22f, 3.0f, 0.22f},
-                     {0.0f, 0.0f, 90.0f});
-        addMeshChild(root, "Mount", "cylinder", "springpipe-cap", {0.0f, kPipeTop + 0.06f, 0.0f}, {0.74f, 0.08f, 0.74f});
+        addMeshChild(root, "Rod", "cylinder", "springpipe-mount", {{0.0f, kPipeTop + 0.22f, 0.0f}, {0.22f, 3.0f, 0.22f}, {0.0f, 0.0f, 90.0f}});
+        addMeshChild(root, "Mount", "cylinder", "springpipe-cap", {{0.0f, kPipeTop + 0.06f, 0.0f}, {0.74f, 0.08f, 0.74f}});
 
         SceneObject& pipe = root.addChild("Pipe");
         pipe.setTag("pipe");
@@ -62,7 +63,7 @@ Template springPipeTemplate(std::string name) {
                                                  Vec3{0.0f, -kPipeLength * 0.5f, 0.0f});
         SceneObject& cap = pipe.addChild("Cap");
         cap.transform().setLocalPosition({0.0f, -kPipeLength, 0.0f});
-        addMeshChild(cap, "Ball", "sphere", "springpipe-cap", {0.0f, -0.12f, 0.0f}, {0.62f, 0.5f, 0.62f});
+        addMeshChild(cap, "Ball", "sphere", "springpipe-cap", {{0.0f, -0.12f, 0.0f}, {0.62f, 0.5f, 0.62f}});
 
         springPipeManager& manager = pipe.add<springPipeManager>();
         manager.swipeSpeed = 2.0f;

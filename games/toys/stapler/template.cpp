@@ -5,6 +5,8 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
+#include "common/behaviours/keep_in_view.h"
+#include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -66,7 +68,7 @@ std::shared_ptr<const AnimatorController> staplerController() {
 }
 
 SceneObject& addBox(SceneObject& parent, const std::string& name, const std::string& material, Vec3 at, Vec3 size) {
-    return addMeshChild(parent, name, "rounded-cube", material, at, size);
+    return addMeshChild(parent, name, "rounded-cube", material, {at, size}).object();
 }
 
 // The stapler lies along x with its hinge at the back (+x) and its head
@@ -117,10 +119,9 @@ Template staplerSheetTemplate() {
     return Template("Paper", [](SceneObject& root) {
         defineStaplerAssets();
         root.add<MeshRenderer>(assets().mesh("stapler-sheet"), assets().material("stapler-paper"));
-        addMeshChild(root, "Under", "stapler-sheet", "stapler-paper", {0.06f, -0.021f, -0.05f}, {1, 1, 1},
-                     {0.0f, 2.5f, 0.0f});
-        addMeshChild(root, "Staple", "stapler-staple", "stapler-metal",
-                     {kHeadAt.x, kSheetSize.y * 0.5f + 0.006f, kHeadAt.z - 0.2f})
+        addMeshChild(root, "Under", "stapler-sheet", "stapler-paper", {{0.06f, -0.021f, -0.05f}, {1, 1, 1}, {0.0f, 2.5f, 0.0f}});
+        addMeshChild(root, "Staple", "stapler-staple", "stapler-metal", {{kHeadAt.x, kSheetSize.y * 0.5f + 0.006f, kHeadAt.z - 0.2f}})
+            .object()
             .setActive(false);
         root.add<Animator>(sheetController());
     });
@@ -129,10 +130,10 @@ Template staplerSheetTemplate() {
 Template staplerTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineStaplerAssets();
-        addStageCamera(root, {.eye = {0.6f, 6.4f, -3.9f},
-                              .target = {0.6f, 0.0f, 0.45f},
-                              .fieldOfView = 40.0f,
-                              .fitWidth = 3.8f,
+        addFramedMainCamera(root, {.position = {0.6f, 6.4f, -3.9f},
+                              .lookAt = {0.6f, 0.0f, 0.45f},
+                              .verticalFieldOfView = 40.0f,
+                              .horizontalFieldOfView = 27.6f,
                               .background = {0.30f, 0.24f, 0.20f, 1.0f}});
         addStageLight(root, {55.0f, -30.0f, 0.0f}, 1.05f);
         addBox(root, "Desk", "stapler-desk", {0.0f, -0.15f, 4.0f}, {14.0f, 0.3f, 20.0f});
