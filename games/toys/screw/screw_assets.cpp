@@ -45,10 +45,10 @@ void defineScrewAssets() {
     defineOnce("screw", [](Assets& a) {
         a.defineMesh("screw-bolt", [] { return boltMesh(); });
         a.defineMesh("screw-nut", [] { return nutMesh(); });
-        a.defineMaterial("screw-steel", [] { return litMaterial("screw-steel", {0.70f, 0.74f, 0.80f, 1}, 0.9f); });
-        a.defineMaterial("screw-nut", [] { return litMaterial("screw-nut", {0.95f, 0.72f, 0.30f, 1}, 0.85f); });
-        a.defineMaterial("screw-bench", [] { return litMaterial("screw-bench", {0.55f, 0.36f, 0.22f, 1}, 0.15f); });
-        a.defineMaterial("screw-plate", [] { return litMaterial("screw-plate", {0.36f, 0.40f, 0.48f, 1}, 0.6f); });
+        defineLitMaterial(a, "screw-steel", {0.70f, 0.74f, 0.80f, 1}, 0.9f);
+        defineLitMaterial(a, "screw-nut", {0.95f, 0.72f, 0.30f, 1}, 0.85f);
+        defineLitMaterial(a, "screw-bench", {0.55f, 0.36f, 0.22f, 1}, 0.15f);
+        defineLitMaterial(a, "screw-plate", {0.36f, 0.40f, 0.48f, 1}, 0.6f);
         defineUnlitMaterial(a, "screw-glint", "glow", BlendMode::Additive);
         defineUnlitMaterial(a, "screw-ring", "ring", BlendMode::Additive);
         defineSound(a, "screw-ratchet",

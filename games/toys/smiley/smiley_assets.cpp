@@ -191,9 +191,9 @@ void defineSmileyAssets() {
         a.defineMesh("smiley-rim", [] { return torusMesh(1.16f, 0.16f, 64, 24); });
         for (int i = 0; i < kSmileyFaceCount; ++i)
             a.defineTexture("smiley-face-" + std::to_string(i), [i] { return facePicture(i); });
-        a.defineMaterial("smiley-button", [] { return litMaterial("smiley-button", {1.0f, 0.84f, 0.20f, 1}, 0.55f); });
-        a.defineMaterial("smiley-board", [] { return litMaterial("smiley-board", {0.62f, 0.80f, 1.0f, 1}, 0.35f); });
-        a.defineMaterial("smiley-rim", [] { return litMaterial("smiley-rim", {0.45f, 0.62f, 0.95f, 1}, 0.45f); });
+        defineLitMaterial(a, "smiley-button", {1.0f, 0.84f, 0.20f, 1}, 0.55f);
+        defineLitMaterial(a, "smiley-board", {0.62f, 0.80f, 1.0f, 1}, 0.35f);
+        defineLitMaterial(a, "smiley-rim", {0.45f, 0.62f, 0.95f, 1}, 0.45f);
         a.defineMaterial("smiley-face", [] {
             Material face = unlitMaterial("smiley-face", "smiley-face-0");
             face.renderQueue = 1;

@@ -60,10 +60,9 @@ Mesh pipeMesh() {
 void defineSpringPipeAssets() {
     defineOnce("springpipe", [](Assets& a) {
         a.defineMesh("springpipe-pipe", [] { return pipeMesh(); });
-        a.defineMaterial("springpipe-pipe", [] { return litMaterial("springpipe-pipe", Color::white(), 0.6f); });
-        a.defineMaterial("springpipe-cap", [] { return litMaterial("springpipe-cap", {1.0f, 0.42f, 0.55f, 1}, 0.7f); });
-        a.defineMaterial("springpipe-mount",
-                         [] { return litMaterial("springpipe-mount", {0.42f, 0.36f, 0.62f, 1}, 0.4f); });
+        defineLitMaterial(a, "springpipe-pipe", Color::white(), 0.6f);
+        defineLitMaterial(a, "springpipe-cap", {1.0f, 0.42f, 0.55f, 1}, 0.7f);
+        defineLitMaterial(a, "springpipe-mount", {0.42f, 0.36f, 0.62f, 1}, 0.4f);
         defineUnlitMaterial(a, "springpipe-puff", "glow", BlendMode::Additive);
         defineSound(a, "springpipe-creak",
                     SquelchParams{.pitch = 780.0f, .length = 0.22f, .brightness = 0.55f, .noise = 0.35f,

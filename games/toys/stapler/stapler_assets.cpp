@@ -29,12 +29,11 @@ void defineStaplerAssets() {
         a.defineMesh("stapler-sheet", [] { return cubeMesh(kSheetSize); });
         a.defineMesh("stapler-staple", [] { return cubeMesh({0.42f, 0.014f, 0.05f}, 0.006f, 2); });
         a.defineTexture("stapler-paper", [] { return paperPicture(); });
-        a.defineMaterial("stapler-paper",
-                         [] { return litMaterial("stapler-paper", Color::white(), 0.05f, "stapler-paper"); });
-        a.defineMaterial("stapler-body", [] { return litMaterial("stapler-body", {0.86f, 0.18f, 0.22f, 1}, 0.7f); });
-        a.defineMaterial("stapler-metal", [] { return litMaterial("stapler-metal", {0.78f, 0.80f, 0.86f, 1}, 0.9f); });
-        a.defineMaterial("stapler-dark", [] { return litMaterial("stapler-dark", {0.18f, 0.18f, 0.22f, 1}, 0.4f); });
-        a.defineMaterial("stapler-desk", [] { return litMaterial("stapler-desk", {0.72f, 0.56f, 0.40f, 1}, 0.1f); });
+        defineLitMaterial(a, "stapler-paper", Color::white(), 0.05f, "stapler-paper");
+        defineLitMaterial(a, "stapler-body", {0.86f, 0.18f, 0.22f, 1}, 0.7f);
+        defineLitMaterial(a, "stapler-metal", {0.78f, 0.80f, 0.86f, 1}, 0.9f);
+        defineLitMaterial(a, "stapler-dark", {0.18f, 0.18f, 0.22f, 1}, 0.4f);
+        defineLitMaterial(a, "stapler-desk", {0.72f, 0.56f, 0.40f, 1}, 0.1f);
         defineUnlitMaterial(a, "stapler-glint", "glow", BlendMode::Additive);
         defineSound(a, "stapler-clack", ClickParams{.pitch = 1500.0f, .length = 0.16f, .brightness = 0.5f,
                                                     .noise = 0.6f, .decay = 0.012f, .release = 0.06f, .peak = 0.8f});
