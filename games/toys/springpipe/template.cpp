@@ -47,7 +47,7 @@ Template springPipeTemplate(std::string name) {
         defineSpringPipeAssets();
         Camera& camera = addFramedMainCamera(root, {.position = {0.0f, 0.9f, -6.6f},
                                                .lookAt = {0.0f, 0.75f, 0.0f},
-                                               .verticalFieldOfView = 38.0f,
+                                               .verticalFieldOfView = 42.0f,
                                                .horizontalFieldOfView = 15.5f,
                                                .background = {0.99f, 0.90f, 0.80f, 1.0f}});
         addStageLight(root, {35.0f, -25.0f, 0.0f}, 1.05f);
@@ -76,7 +76,7 @@ Template springPipeTemplate(std::string name) {
         manager.creakPuff = addPuff(pipe);
         manager.relaxedLength = kPipeLength;
         manager.stretchedLength = kStretchedLength;
-        addHintCard(addToyCanvas(root), "Pull the pipe down", {0.20f, 0.12f, 0.30f, 0.55f});
+        addHintCard(addToyCanvas(root), "Pull the pipe down", {0.20f, 0.12f, 0.30f, 0.72f});
     });
 }
 
