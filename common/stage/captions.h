@@ -22,7 +22,7 @@ struct CounterCardLook {
     Color captionColor;
     std::string numberName;       // the object of the number's text
     Vec2 anchor{0.5f, 1.0f};      // a point of the screen (0..1)
-    Vec2 position{0.0f, -330.0f}; // of the card's middle from the anchor, pixels
+    Vec2 position{0.0f, -380.0f}; // of the card's middle from the anchor, pixels (clear of the control bar)
 };
 
 // "CounterPanel": a cream card with the caption and a big "0"; returns the number's text.

@@ -143,6 +143,7 @@ Template puppetTemplate(std::string name) {
         manager.completecounter = addCounter(root);
         manager.celebration = addConfettiBurst(root, "Celebration", {.at = {0.0f, 4.2f, -0.5f}, .width = 2.5f});
         manager.celebration->playOnAwake = false;
+        manager.celebration->startSize = {0.07f, 0.13f};  // the camera stands close
         manager.celebrationSound = addSoundChild(managerObject, "Chime", "puppet-chime");
     });
 }

@@ -156,6 +156,7 @@ Template staplerTemplate(std::string name) {
         manager.stapleGlint = addGlint(root);
         manager.celebration = addConfettiBurst(root, "Celebration", {.at = {0.0f, 2.5f, 0.6f}, .width = 2.0f});
         manager.celebration->playOnAwake = false;
+        manager.celebration->startSize = {0.07f, 0.13f};  // the camera stands close
         manager.celebrationSound = addSoundChild(managerObject, "Chime", "stapler-chime");
     });
 }
