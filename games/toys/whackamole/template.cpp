@@ -184,9 +184,10 @@ Template strikeEffect(bool onMole) {
 
 SceneObject& marker(SceneObject& canvas, const std::string& name, const std::string& text, Color color) {
     SceneObject& card = canvas.addChild(name);
-    ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 380.0f}, {520.0f, 170.0f});
+    // Between the score and the board, clear of the moles.
+    ui::place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -522.0f}, {440.0f, 100.0f});
     ui::roundedImage(card, {1.0f, 1.0f, 1.0f, 0.92f}).raycastTarget = false;
-    ui::label(card, "Text", text, 96, color, TextAnchor::MiddleCenter, true);
+    ui::label(card, "Text", text, 66, color, TextAnchor::MiddleCenter, true);
     card.setActive(false);
     return card;
 }
