@@ -20,14 +20,24 @@
 #include "games/puzzle/photospin/template.h"
 #include "games/puzzle/rubik/template.h"
 #include "games/puzzle/slidingtiles/template.h"
+#include "games/throwing/axe/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/throwing/cutters/template.h"
 #include "games/throwing/harvest/template.h"
+#include "games/throwing/vegetables/template.h"
+#include "games/toys/bowling/template.h"
 #include "games/toys/cans/template.h"
+#include "games/toys/coins/template.h"
 #include "games/toys/darts/template.h"
 #include "games/toys/dice/template.h"
+#include "games/toys/glass/template.h"
 #include "games/toys/magnets/template.h"
+#include "games/toys/marbles/template.h"
 #include "games/toys/nails/template.h"
+#include "games/toys/shredder/template.h"
+#include "games/toys/slicer/template.h"
 #include "games/toys/spinner/template.h"
+#include "games/toys/utensils/template.h"
 #include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
@@ -67,21 +77,21 @@ constexpr std::array<GameRow, 50> kGames{{
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
     {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
     {11, "Darts", 12, "star", kPhysics, dartsTemplate},
-    {12, "Bowling", 13, "drop", kPhysics, nullptr},
-    {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
+    {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
+    {13, "Axe Chopping", 33, "triangle", kMachine, axeChoppingTemplate},
     {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
-    {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
+    {17, "Vegetable Chopping", 35, "pineapple", kMachine, vegetableChoppingTemplate},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
-    {19, "Glass Balancing", 46, "popsicle", kMachine, nullptr},
+    {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
     {20, "Crop Harvest", 37, "flower", kMachine, cropHarvestTemplate},
-    {21, "Coin Search", 47, "circle", kMachine, nullptr},
+    {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
-    {25, "Shredder", 38, "fries", kMachine, nullptr},
-    {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
+    {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
+    {26, "Utensil Shredder", 39, "crown", kMachine, utensilShredderTemplate},
     {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
     {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
@@ -89,14 +99,14 @@ constexpr std::array<GameRow, 50> kGames{{
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
     {33, "Shark Toy", 7, "fish", kFidget, nullptr},
-    {34, "Marbles", 14, "circle", kPhysics, nullptr},
+    {34, "Marbles", 14, "circle", kPhysics, marblesTemplate},
     {35, "Balloons", 6, "drop", kFidget, nullptr},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
-    {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
+    {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
-    {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
+    {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
     {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
     {44, "Stapler", 43, "square", kMachine, nullptr},

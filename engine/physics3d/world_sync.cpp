@@ -126,6 +126,10 @@ void WorldState::applySettings(BodyRecord& b) {
         body.setGravity(b.gravity && !b.kinematic ? toBt(gravity) : btVector3(0, 0, 0));
     }
     if (!b.inWorld) {
+        // A kinematic body has no mass, which Bullet reads as static; a body
+        // made dynamic needs its mass before it rejoins the world, or the
+        // world never moves it. The inertia follows with the compound.
+        if (!b.kinematic && body.isStaticObject()) body.setMassProps(mass, btVector3(mass / 6.0f, mass / 6.0f, mass / 6.0f));
         if (b.kinematic)
             world.addRigidBody(&body, kKinematicGroup, kDynamicGroup);
         else

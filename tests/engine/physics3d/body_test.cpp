@@ -170,6 +170,26 @@ TEST_F(PhysicsTest, KinematicMovePositionPushesAndIsWrittenBack) {
     EXPECT_EQ(pusher.transform().position().y, 0.0f);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyMadeDynamicFallsAndTakesVelocity) {
+    Rigidbody& held = ball("Held", {0, 10, 0});
+    held.isKinematic = true;
+    Rigidbody& thrown = ball("Thrown", {5, 10, 0});
+    thrown.isKinematic = true;
+    step(3);
+    held.isKinematic = false;
+    thrown.isKinematic = false;
+    thrown.useGravity = false;
+    thrown.setVelocity({2, 0, 0});
+    step(25);
+    EXPECT_NEAR(held.transform().position().y, 10.0f - 0.5f * 9.81f * 0.5f * 0.5f, 0.1f);
+    EXPECT_NEAR(thrown.transform().position().x, 5.0f + 2.0f * 25 * 0.02f, 1e-3f);
+    held.isKinematic = true;  // and back: it stays where it was put
+    step();
+    const float y = held.transform().position().y;
+    step(5);
+    EXPECT_EQ(held.transform().position().y, y);
+}
+
 TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
     Rigidbody& rb = ball("Ball", {0, 5, 0});
     rb.constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
