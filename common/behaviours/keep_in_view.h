@@ -1,9 +1,11 @@
 #pragma once
-// On a perspective camera: keeps at least a given angle in view both up and
-// across, whatever the screen's shape. The camera's vertical field of view
-// becomes the larger of `verticalFieldOfView` and the angle that shows
-// `horizontalFieldOfView` across the screen, so a board stays whole on a
-// tall phone and fills a tablet without slack.
+// Keeps at least a given view both up and across, whatever the screen's
+// shape, so a board stays whole on a tall phone and fills a tablet without
+// slack. A perspective camera's vertical field of view becomes the larger
+// of `verticalFieldOfView` and the angle that shows `horizontalFieldOfView`
+// across the screen; an orthographic camera's size becomes the larger of
+// `orthographicSize` and the half height that shows `orthographicHalfWidth`
+// across it.
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
@@ -17,12 +19,16 @@ class KeepInView : public Behaviour {
 public:
     float verticalFieldOfView = 60.0f;    // degrees, the least seen up the screen
     float horizontalFieldOfView = 35.0f;  // degrees, the least seen across it
+    float orthographicSize = 5.0f;        // world units, the least half height seen
+    float orthographicHalfWidth = 2.5f;   // world units, the least half width seen
 
     static void reflect(Reflection<KeepInView>& r);
 
     // The vertical field of view that keeps both angles for a screen of
     // `aspect` (width / height).
     float fieldOfViewFor(float aspect) const;
+    // The orthographic size that keeps both extents for that screen.
+    float orthographicSizeFor(float aspect) const;
 
     void start() override { fit(); }
     void lateUpdate() override { fit(); }

@@ -43,5 +43,25 @@ TEST(KeepInView, EachScreenShapeSeesAtLeastBothAngles) {
     EXPECT_FLOAT_EQ(keep.fieldOfViewFor(0.0f), 40.0f);  // no screen yet
 }
 
+TEST(KeepInView, AnOrthographicCameraKeepsItsHalfWidthOnNarrowScreens) {
+    Scene scene;
+    SceneObject& o = scene.createObject("Camera");
+    Camera& camera = o.add<Camera>();
+    camera.orthographic = true;
+    KeepInView& keep = o.add<KeepInView>();
+    keep.orthographicSize = 5.0f;
+    keep.orthographicHalfWidth = 2.8f;
+    const struct {
+        int width, height;
+        float size;
+    } screens[] = {{1080, 1920, 5.0f}, {1080, 2340, 2.8f * 2340.0f / 1080.0f}, {1536, 2048, 5.0f}};
+    for (const auto& s : screens) {
+        scene.screen().width = s.width;
+        scene.screen().height = s.height;
+        scene.frame(1.0f / 60.0f);
+        EXPECT_NEAR(camera.orthographicSize, s.size, 1e-4f) << s.width << "x" << s.height;
+    }
+}
+
 }  // namespace
 }  // namespace tb::test
