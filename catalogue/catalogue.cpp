@@ -10,12 +10,18 @@
 #include "engine/assets/outlines.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
+#include "games/creative/balloon_pop/template.h"
+#include "games/creative/balloon_pump/template.h"
+#include "games/creative/board_shapes/template.h"
 #include "games/creative/bubblewrap/template.h"
 #include "games/creative/cookie/template.h"
 #include "games/creative/dishes/template.h"
 #include "games/creative/drawing/template.h"
+#include "games/creative/hydraulic_press/template.h"
 #include "games/creative/mist/template.h"
+#include "games/creative/pencil_sharpener/template.h"
 #include "games/creative/popit/template.h"
+#include "games/creative/shark_toy/template.h"
 #include "games/creative/slime/template.h"
 #include "games/creative/soap/template.h"
 #include "games/puzzle/blocks/template.h"
@@ -25,9 +31,11 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/puzzle/slidingtiles/template.h"
 #include "games/throwing/axe/template.h"
+#include "games/throwing/basketball/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/throwing/cutters/template.h"
 #include "games/throwing/harvest/template.h"
+#include "games/throwing/papertoss/template.h"
 #include "games/throwing/vegetables/template.h"
 #include "games/toys/bowling/template.h"
 #include "games/toys/cans/template.h"
@@ -41,6 +49,8 @@
 #include "games/toys/shredder/template.h"
 #include "games/toys/slicer/template.h"
 #include "games/toys/spinner/template.h"
+#include "games/toys/stoneskipping/template.h"
+#include "games/toys/tictac/template.h"
 #include "games/toys/utensils/template.h"
 #include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
@@ -75,10 +85,10 @@ constexpr std::array<GameRow, 50> kGames{{
     {3, "Slime", 1, "drop", kFidget, slimeTemplate},
     {4, "Fidget Spinner", 4, "flower", kFidget, fidgetSpinnerTemplate},
     {5, "Pop It", 0, "heart", kFidget, popItTemplate},
-    {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
+    {6, "Paper Toss", 10, "cloud", kPhysics, paperTossTemplate},
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
-    {9, "Basketball", 11, "circle", kPhysics, nullptr},
+    {9, "Basketball", 11, "circle", kPhysics, basketballTemplate},
     {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
     {11, "Darts", 12, "star", kPhysics, dartsTemplate},
     {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
@@ -92,8 +102,8 @@ constexpr std::array<GameRow, 50> kGames{{
     {20, "Crop Harvest", 37, "flower", kMachine, cropHarvestTemplate},
     {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
-    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
-    {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
+    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, ticTacTossTemplate},
+    {24, "Stone Skipping", 16, "duck", kPhysics, stoneSkippingTemplate},
     {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
     {26, "Utensil Shredder", 39, "crown", kMachine, utensilShredderTemplate},
     {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
@@ -101,12 +111,12 @@ constexpr std::array<GameRow, 50> kGames{{
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, soapCuttingTemplate},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
-    {32, "Hydraulic Press", 24, "bear-face", kCreative, nullptr},
-    {33, "Shark Toy", 7, "fish", kFidget, nullptr},
+    {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
+    {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
     {34, "Marbles", 14, "circle", kPhysics, marblesTemplate},
-    {35, "Balloons", 6, "drop", kFidget, nullptr},
-    {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
-    {37, "Board Shapes", 26, "star", kCreative, nullptr},
+    {35, "Balloon Popping", 6, "drop", kFidget, balloonPoppingTemplate},
+    {36, "Pencil Sharpener", 25, "triangle", kCreative, pencilSharpenerTemplate},
+    {37, "Board Shapes", 26, "star", kCreative, boardShapesTemplate},
     {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
     {40, "Dish Washing", 21, "umbrella", kCreative, dishWashingTemplate},
@@ -119,7 +129,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
-    {50, "Tilt Ball", 49, "circle", kMachine, nullptr},
+    {50, "Balloon Pumping", 49, "popsicle", kMachine, balloonPumpingTemplate},
 }};
 
 // Every game copy re-tests connectivity when it opens, so that the ad layer
