@@ -16,14 +16,29 @@
 #include "games/creative/slime/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
+#include "games/puzzle/matching3d/template.h"
+#include "games/puzzle/photospin/template.h"
 #include "games/puzzle/rubik/template.h"
+#include "games/puzzle/slidingtiles/template.h"
+#include "games/throwing/axe/template.h"
 #include "games/throwing/bubbles/template.h"
+#include "games/throwing/cutters/template.h"
+#include "games/throwing/harvest/template.h"
+#include "games/throwing/vegetables/template.h"
 #include "games/toys/bowling/template.h"
 #include "games/toys/cans/template.h"
 #include "games/toys/coins/template.h"
+#include "games/toys/darts/template.h"
 #include "games/toys/dice/template.h"
 #include "games/toys/glass/template.h"
+#include "games/toys/magnets/template.h"
 #include "games/toys/marbles/template.h"
+#include "games/toys/nails/template.h"
+#include "games/toys/shredder/template.h"
+#include "games/toys/slicer/template.h"
+#include "games/toys/spinner/template.h"
+#include "games/toys/utensils/template.h"
+#include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -54,31 +69,31 @@ constexpr std::array<GameRow, 50> kGames{{
     {1, "Bubble Bursting", 3, "circle", kFidget, bubbleBurstingTemplate},
     {2, "Rubik's Cube", 27, "square", kPuzzle, rubiksCubeTemplate},
     {3, "Slime", 1, "drop", kFidget, slimeTemplate},
-    {4, "Fidget Spinner", 4, "flower", kFidget, nullptr},
+    {4, "Fidget Spinner", 4, "flower", kFidget, fidgetSpinnerTemplate},
     {5, "Pop It", 0, "heart", kFidget, popItTemplate},
     {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
     {9, "Basketball", 11, "circle", kPhysics, nullptr},
-    {10, "3D Matching", 31, "diamond", kPuzzle, nullptr},
-    {11, "Darts", 12, "star", kPhysics, nullptr},
+    {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
+    {11, "Darts", 12, "star", kPhysics, dartsTemplate},
     {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
-    {13, "Axe Chopping", 33, "triangle", kMachine, nullptr},
-    {14, "Sliding Tiles", 32, "square", kPuzzle, nullptr},
+    {13, "Axe Chopping", 33, "triangle", kMachine, axeChoppingTemplate},
+    {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
     {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
-    {17, "Vegetable Chopping", 35, "pineapple", kMachine, nullptr},
+    {17, "Vegetable Chopping", 35, "pineapple", kMachine, vegetableChoppingTemplate},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
-    {20, "Crop Harvest", 37, "flower", kMachine, nullptr},
+    {20, "Crop Harvest", 37, "flower", kMachine, cropHarvestTemplate},
     {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
     {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
     {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
-    {25, "Shredder", 38, "fries", kMachine, nullptr},
-    {26, "Utensil Shredder", 39, "crown", kMachine, nullptr},
-    {27, "Magnets", 40, "moon", kMachine, nullptr},
-    {28, "Photo Spin", 30, "circle", kPuzzle, nullptr},
+    {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
+    {26, "Utensil Shredder", 39, "crown", kMachine, utensilShredderTemplate},
+    {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
+    {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
@@ -88,15 +103,15 @@ constexpr std::array<GameRow, 50> kGames{{
     {35, "Balloons", 6, "drop", kFidget, nullptr},
     {36, "Pencil Sharpener", 25, "triangle", kCreative, nullptr},
     {37, "Board Shapes", 26, "star", kCreative, nullptr},
-    {38, "Cutting Machines", 34, "diamond", kMachine, nullptr},
-    {39, "Whack A Mole", 17, "bear-face", kPhysics, nullptr},
+    {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
+    {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
     {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
-    {41, "Slice Machine", 36, "ice-cream", kMachine, nullptr},
+    {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
     {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
     {44, "Stapler", 43, "square", kMachine, nullptr},
     {45, "Puppet", 44, "unicorn", kMachine, nullptr},
-    {46, "Nail Hammering", 45, "triangle", kMachine, nullptr},
+    {46, "Nail Hammering", 45, "triangle", kMachine, nailHammeringTemplate},
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},

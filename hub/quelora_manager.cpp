@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
+#include "hub/lock_list.h"
 #include "hub/show_toast.h"
 #include "platform/analytics_log.h"
 #include "platform/device_services.h"
@@ -49,57 +50,7 @@ void writeInt(Scene& scene, const std::string& key, int value) {
     if (SettingsStore* settings = scene.services().settings) settings->setInt(key, value);
 }
 
-// A JSON array of whole numbers that fit an int; anything else is refused.
-std::optional<std::vector<int>> intList(const Json& json, std::string& error) {
-    if (!json.is_array()) {
-        error = "expected an array of integers";
-        return std::nullopt;
-    }
-    std::vector<int> list;
-    for (const Json& item : json) {
-        const bool fits = item.is_number_unsigned()
-                              ? item.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                              : item.is_number_integer() && item.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                    item.get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (!fits) {
-            error = "not an integer game number";
-            return std::nullopt;
-        }
-        list.push_back(static_cast<int>(item.get<std::int64_t>()));
-    }
-    return list;
-}
-
-// Remote values are outside input: the lock list is read only while it is
-// short and flat enough to be a list of game numbers, and what is printed
-// of a bad value is a short excerpt.
-constexpr std::size_t kLockListMaxLength = 4096;
-constexpr int kLockListMaxDepth = 4;
 constexpr double kNextGameTimerMax = 3600.0;  // seconds; a longer wait is no button at all
-
-int nestingDepth(const std::string& text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-std::string excerpt(const std::string& text) {
-    constexpr std::size_t kShown = 80;
-    return text.size() <= kShown ? text : text.substr(0, kShown) + "... (" + std::to_string(text.size()) + " bytes)";
-}
 
 bool online() {
     return GoogleAdMobController::Instance && GoogleAdMobController::Instance->IsInternetAvailable;
@@ -281,7 +232,10 @@ void QueloraManager::WatchToUnlcok() {
 
 void QueloraManager::GiveUnlockReward() {
     writeInt(scene(), unlockKey(Gametounlockint), 1);
-    LauchGame(Gametounlockint);
+    // The unlock is earned either way; the launch only while the player is
+    // still waiting for it (back or another launch dropped it).
+    if (!unlockLaunchDropped_) LauchGame(Gametounlockint);
+    unlockLaunchDropped_ = false;
     CheckRewardedSymbolActivation();
 }
 
@@ -290,6 +244,7 @@ void QueloraManager::GiveUnlockReward() {
 void QueloraManager::LauchGame(int Gameno) {
     if (isLocked(Gameno)) {
         Gametounlockint = Gameno;
+        unlockLaunchDropped_ = false;
         WatchToUnlcok();
         return;
     }
@@ -297,6 +252,7 @@ void QueloraManager::LauchGame(int Gameno) {
         logWarning("LauchGame: no game " + std::to_string(Gameno));
         return;
     }
+    unlockLaunchDropped_ = true;
     hideNextGameButton();
     timePassed = 0.0f;
     gameOpened = true;
@@ -320,6 +276,7 @@ void QueloraManager::applyGameRules(int game) {
 
 void QueloraManager::spawnGame(int game) {
     if (game < 1 || game > static_cast<int>(GameTemplates.size())) return;
+    removeCurrentGame(true);  // the scene never holds two game copies
     CurrentGame = &scene().spawn(GameTemplates[static_cast<std::size_t>(game - 1)], Vec3{}, Quat{}, nullptr);
 }
 
@@ -356,6 +313,7 @@ void QueloraManager::restoreWorld(bool multiTouchToo) {
 }
 
 void QueloraManager::BackFunction() {
+    unlockLaunchDropped_ = true;
     isbtnshouldactive = false;
     timePassed = 0.0f;
     gameOpened = false;
@@ -376,6 +334,7 @@ void QueloraManager::rateusactive() { setActive(RateUsPanel, true); }
 
 void QueloraManager::handleBackKey() {
     if (!scene().input().backPressed()) return;
+    unlockLaunchDropped_ = true;
     SceneObject* copy = CurrentGame.get();
     if (!copy) {
         SceneObject* quit = QuitPanel.get();
@@ -508,27 +467,10 @@ void QueloraManager::GetFbValues() {
                    " seconds; using " + std::to_string(timeRequired));
     }
 
-    const std::string locks = remote.getString(remote_keys::kLockedGames);
-    if (locks.size() > kLockListMaxLength || nestingDepth(locks) > kLockListMaxDepth) {
-        logError("JSON parsing failed: the lock list is too long or too deeply nested: " + excerpt(locks));
-    } else if (!locks.empty()) {
-        std::string error;
-        const Json parsed = Json::parse(locks, nullptr, false);
-        if (parsed.is_discarded()) {
-            logError("JSON parsing failed: not JSON: " + excerpt(locks));
-        } else if (parsed.is_null()) {
-            logWarning("Parsed intList is null.");
-        } else if (std::optional<std::vector<int>> list = intList(parsed, error)) {
-            // Only game numbers lock anything; an empty list unlocks every game.
-            const auto notAGame = [](int game) { return game < 1 || game > kGameCount; };
-            if (std::any_of(list->begin(), list->end(), notAGame))
-                logWarning("Ignoring lock numbers outside 1 to " + std::to_string(kGameCount) + ": " + excerpt(locks));
-            std::erase_if(*list, notAGame);
-            firsttoeightunlock = std::move(*list);
-        } else {
-            logError("JSON parsing failed: " + error);
-        }
-    }
+    LockListReading locks = readLockList(remote.getString(remote_keys::kLockedGames), kGameCount);
+    for (const std::string& line : locks.warnings) logWarning(line);
+    for (const std::string& line : locks.errors) logError(line);
+    if (locks.games) firsttoeightunlock = std::move(*locks.games);
     CheckRewardedSymbolActivation();
 }
 

@@ -151,6 +151,10 @@ private:
     void setSoundImage(const std::shared_ptr<Sprite>& sprite);
     void logEventWhileReachable(const std::string& name);
     void openUrl(const char* url);
+
+    // Back or another launch after a locked game asked for its video: the
+    // reward still unlocks it but no longer opens it.
+    bool unlockLaunchDropped_ = false;
 };
 
 }  // namespace tb

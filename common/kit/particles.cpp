@@ -29,6 +29,16 @@ ParticleSystem& addParticleBurst(SceneObject& parent, const std::string& name, c
     return particles;
 }
 
+ParticleSystem& addWorldBurst(SceneObject& parent, const std::string& name, const std::string& material, float radius,
+                              int sortingOrder) {
+    ParticleSystem& particles = addParticleBurst(parent, name, material, 0, sortingOrder, 0.3f);
+    particles.playOnAwake = false;
+    particles.shape = ParticleShape::Sphere;
+    particles.radius = radius;
+    particles.simulationSpace = SimulationSpace::World;
+    return particles;
+}
+
 namespace {
 
 void confettiPieces(ParticleSystem& confetti, const ConfettiLook& look) {

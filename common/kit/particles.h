@@ -24,6 +24,14 @@ void defineKitAssets();
 ParticleSystem& addParticleBurst(SceneObject& parent, const std::string& name, const std::string& material, int count,
                                  int sortingOrder = 0, float duration = 0.2f);
 
+// A child `name` of `parent` that the game moves to where something happens
+// and fires with emit(n) (a hit, a spark, a puff): it never plays by
+// itself, throws its particles from a small ball of `radius` and leaves
+// them in the world where they were thrown, drawn with the registry
+// material `material`.
+ParticleSystem& addWorldBurst(SceneObject& parent, const std::string& name, const std::string& material, float radius,
+                              int sortingOrder = 20);
+
 // Confetti pieces between colours `a` and `b`.
 struct ConfettiLook {
     Color a{1.0f, 0.40f, 0.60f, 1.0f};

@@ -30,6 +30,11 @@ struct Material {
     Color emission = Color::clear();    // added after lighting
     // Draw order among transparent materials (higher later); opaque first.
     int renderQueue = 0;
+    // With `clipping` on, mesh pixels on the positive side of the world plane
+    // (n.x, n.y, n.z, d), where n · p + d > 0, are not drawn: a part cut away
+    // by a moving plane.
+    bool clipping = false;
+    Vec4 clipPlane{0, 1, 0, 0};
 
     std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }
 };

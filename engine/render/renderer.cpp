@@ -144,6 +144,8 @@ uniform vec3 u_emission;
 uniform vec3 u_viewDir;
 uniform vec3 u_cameraPos;
 uniform bool u_orthographic;
+uniform bool u_clip;
+uniform vec4 u_clipPlane;
 out vec4 o_color;
 
 float shadowFactor(vec3 n, vec3 l) {
@@ -168,6 +170,7 @@ vec3 shoulder(vec3 x) {
 }
 
 void main() {
+    if (u_clip && dot(u_clipPlane.xyz, v_world) + u_clipPlane.w > 0.0) discard;
     vec4 base = u_color;
     if (u_useVertexColor) base *= v_color;
     if (u_useTexture) base *= texture(u_texture, v_uv);
@@ -698,6 +701,8 @@ struct Renderer::Backend {
         setColor3(mesh.loc("u_ambient"), L.ambient);
         glUniform1f(mesh.loc("u_specular"), m.specular);
         setColor3(mesh.loc("u_emission"), m.emission * m.emission.a);
+        glUniform1i(mesh.loc("u_clip"), m.clipping ? 1 : 0);
+        glUniform4f(mesh.loc("u_clipPlane"), m.clipPlane.x, m.clipPlane.y, m.clipPlane.z, m.clipPlane.w);
         const Vec3 forward = pass.camera ? pass.camera->transform().forward() : Vec3::forward();
         glUniform3f(mesh.loc("u_viewDir"), forward.x, forward.y, forward.z);
         glUniform3f(mesh.loc("u_cameraPos"), pass.position.x, pass.position.y, pass.position.z);

@@ -6,11 +6,8 @@
 #include "platform/log.h"
 
 namespace tb {
-namespace {
 
-// The body as key/value pairs; members of another type are skipped, with a
-// warning each. Not a JSON object: nullopt.
-std::optional<RemoteConfigValues> parseDocument(const std::string& body, std::string& error) {
+std::optional<RemoteConfigValues> parseRemoteConfigDocument(const std::string& body, std::string& error) {
     const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
     if (document.is_discarded()) {
         error = "the answer is not JSON";
@@ -34,6 +31,8 @@ std::optional<RemoteConfigValues> parseDocument(const std::string& body, std::st
     }
     return values;
 }
+
+namespace {
 
 template <class T>
 const T* typedValue(const RemoteConfigValues& values, std::string_view key) {
@@ -106,7 +105,7 @@ void RemoteConfigClient::startWorker() {
         FetchOutcome outcome;
         if (!answer.ok) {
             outcome.error = answer.error;
-        } else if (std::optional<RemoteConfigValues> values = parseDocument(answer.body, outcome.error)) {
+        } else if (std::optional<RemoteConfigValues> values = parseRemoteConfigDocument(answer.body, outcome.error)) {
             outcome.ok = true;
             outcome.values = std::move(*values);
         }

@@ -34,6 +34,11 @@ struct RemoteConfigSettings {
 
 enum class FetchStatus { noFetchYet, success, failure, throttled };
 
+// A fetched document as key/value pairs: members that are not a boolean, a
+// number or a string are skipped, with a warning each; a body that is not
+// a JSON object gives nothing and says why in `error`.
+std::optional<RemoteConfigValues> parseRemoteConfigDocument(const std::string& body, std::string& error);
+
 class RemoteConfigClient {
 public:
     static constexpr std::chrono::milliseconds kDefaultFetchTimeout{30000};

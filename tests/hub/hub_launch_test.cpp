@@ -216,6 +216,36 @@ TEST_F(HubLaunchTest, ALockedGameAsksForAVideoOnlineAndOpensForGoodOnceRewarded)
     EXPECT_EQ(app.events().back(), "3d_matching");
 }
 
+// Copies of games named "Game <n> <title>(Clone)" in the scene.
+int gameCopies(test::HubApp& app) {
+    int copies = 0;
+    for (const auto& root : app.app().scene().roots())
+        copies += root->name().rfind("Game ", 0) == 0 && root->name().ends_with("(Clone)");
+    return copies;
+}
+
+TEST_F(HubLaunchTest, BackOrAnotherLaunchDropsAPendingUnlockLaunchAndTheSceneHoldsOneGame) {
+    app.seconds(1.0);  // consent settled and the videos loaded
+    app.launch(10);    // locked: its video plays
+    EXPECT_EQ(app.currentGame(), "");
+    app.send({{"cmd", "key"}, {"name", "back"}});
+    app.step(2);
+    app.launch(3);
+    app.seconds(8.0);  // the video plays to its end and rewards
+    EXPECT_EQ(app.app().settings().getInt("Unlocked10"), 1);  // earned all the same
+    EXPECT_EQ(app.currentGame(), "Game 3 Slime(Clone)");
+    EXPECT_EQ(gameCopies(app), 1);
+
+    // A launch while a game runs replaces it.
+    app.launch(5, 2);
+    app.launch(1, 2);
+    EXPECT_EQ(app.currentGame(), "Game 1 Bubble Bursting(Clone)");
+    EXPECT_EQ(gameCopies(app), 1);
+    app.call("BackFunction");
+    app.step(2);
+    EXPECT_EQ(gameCopies(app), 0);
+}
+
 TEST_F(HubLaunchTest, TheNextButtonToALockedGameOfflineKeepsTheCurrentGame) {
     app.seconds(2.0);
     app.manager().gameNumbers[1] = 20;  // the game after position 0 is locked
