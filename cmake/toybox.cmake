@@ -81,15 +81,19 @@ function(toybox_module)
   endif()
 endfunction()
 
-# toybox_tests(NAME <name> [DIR <folder>] [DEPS <targets>...])
-# One GoogleTest program per test directory (by default the calling one);
-# ctest sees every test case.
+# toybox_tests(NAME <name> [DIR <folder> | SOURCES <files>...] [DEPS <targets>...])
+# One GoogleTest program per test directory (by default the calling one),
+# or of the given sources; ctest sees every test case.
 function(toybox_tests)
-  cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;DIR" "DEPS;SOURCES" ${ARGN})
   if(NOT T_DIR)
     set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  if(T_SOURCES)
+    set(sources ${T_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
