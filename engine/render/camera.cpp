@@ -42,6 +42,19 @@ Camera& Camera::addOrthographicMain(SceneObject& parent, Color background, float
     return camera;
 }
 
+Camera& Camera::addPerspectiveMain(SceneObject& parent, Vec3 position, Vec3 target, float fieldOfView,
+                                   Color background) {
+    SceneObject& object = parent.addChild("Main Camera");
+    object.setTag("MainCamera");
+    object.transform().setLocalPosition(position);
+    object.transform().setLocalRotation(lookRotation(target - position));
+    Camera& camera = object.add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = background;
+    return camera;
+}
+
 bool Camera::fitMainCameraToWidth(const Scene& scene, float worldWidth) {
     Camera* camera = main(scene);
     const Screen& screen = scene.screen();

@@ -49,6 +49,12 @@ public:
     // "MainCamera", orthographic, ten units in front of the parent looking
     // along +Z and clearing to `background`.
     static Camera& addOrthographicMain(SceneObject& parent, Color background, float orthographicSize = 5.0f);
+    // A game's own 3D camera: the child "Main Camera" of `parent`, tagged
+    // "MainCamera", at `position` (local) looking at `target` with a
+    // vertical field of view of `fieldOfView` degrees, clearing to
+    // `background`.
+    static Camera& addPerspectiveMain(SceneObject& parent, Vec3 position, Vec3 target, float fieldOfView,
+                                      Color background);
 
     unsigned cullingMask() const override { return cullingMask_; }
     void setCullingMask(unsigned mask) { cullingMask_ = mask; }

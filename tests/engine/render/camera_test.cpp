@@ -142,5 +142,22 @@ TEST(CameraProjection, AnAreaFitsWholeOnNarrowAndWideScreens) {
     EXPECT_FLOAT_EQ(cam.orthographicSize, 4.0f);
 }
 
+TEST(CameraProjection, AGamesOwnPerspectiveCameraLooksAtItsTargetAsTheMainCamera) {
+    Scene scene;
+    scene.screen() = {1000, 2000};
+    SceneObject& game = scene.createObject("Game");
+    game.transform().setPosition({10, 0, 0});
+    Camera& cam = Camera::addPerspectiveMain(game, {0, 2, -5}, {0, 2, 5}, 40.0f, Color::black());
+    EXPECT_EQ(Camera::main(scene), &cam);
+    EXPECT_FALSE(cam.orthographic);
+    EXPECT_FLOAT_EQ(cam.fieldOfView, 40.0f);
+    EXPECT_EQ(cam.clearFlags, CameraClearFlags::SolidColor);
+    // The target sits in the middle of the screen, in front of the camera.
+    const Vec3 target = cam.worldToScreenPoint({10, 2, 5});
+    EXPECT_NEAR(target.x, 500.0f, 0.01f);
+    EXPECT_NEAR(target.y, 1000.0f, 0.01f);
+    EXPECT_NEAR(target.z, 10.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace tb
