@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/kit/mesh_child.h"
 #include "common/cutting/cut_burst.h"
 #include "common/kit/particles.h"
 #include "engine/assets/assets.h"
@@ -32,11 +33,7 @@ constexpr Vec3 kLookAt{0.3f, 0.0f, 0.0f};
 
 SceneObject& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material,
                   Vec3 at, Vec3 size) {
-    SceneObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalScale(size);
-    o.add<MeshRenderer>(assets().mesh(mesh), assets().material(material));
-    return o;
+    return addMeshChild(parent, name, mesh, material, {at, size}).object();
 }
 
 void addCameraAndLight(SceneObject& root) {
