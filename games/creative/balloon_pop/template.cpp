@@ -25,6 +25,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_build.h"
+#include "games/creative/balloon_pop/balloon_bob.h"
 #include "games/creative/balloon_pop/balloon_pop_assets.h"
 #include "games/creative/balloon_pop/ballonemojis.h"
 #include "games/creative/balloon_pop/objectdetect.h"
@@ -107,6 +108,9 @@ SceneObject& addBalloon(SceneObject& board, int number, Vec2 at, const std::stri
     string.transform().setLocalScale({0.025f, 0.3f, 0.025f});
     string.add<MeshRenderer>(assets().mesh("cylinder"), assets().material("balloonpop-string"));
 
+    BalloonBob& bob = balloon.add<BalloonBob>();
+    bob.phase = static_cast<float>(number) * 1.7f;
+    bob.speed = 1.4f + 0.1f * static_cast<float>(number % 4);
     ballonemojis& faces = balloon.add<ballonemojis>();
     for (int e = 0; e < kEmojiCount; ++e) {
         SceneObject& face = balloon.addChild("Emoji " + std::to_string(e));
