@@ -14,12 +14,16 @@
 #include "games/creative/balloon_pump/template.h"
 #include "games/creative/board_shapes/template.h"
 #include "games/creative/bubblewrap/template.h"
+#include "games/creative/cookie/template.h"
+#include "games/creative/dishes/template.h"
 #include "games/creative/drawing/template.h"
 #include "games/creative/hydraulic_press/template.h"
+#include "games/creative/mist/template.h"
 #include "games/creative/pencil_sharpener/template.h"
 #include "games/creative/popit/template.h"
 #include "games/creative/shark_toy/template.h"
 #include "games/creative/slime/template.h"
+#include "games/creative/soap/template.h"
 #include "games/puzzle/blocks/template.h"
 #include "games/puzzle/klondike/template.h"
 #include "games/puzzle/matching3d/template.h"
@@ -27,9 +31,11 @@
 #include "games/puzzle/rubik/template.h"
 #include "games/puzzle/slidingtiles/template.h"
 #include "games/throwing/axe/template.h"
+#include "games/throwing/basketball/template.h"
 #include "games/throwing/bubbles/template.h"
 #include "games/throwing/cutters/template.h"
 #include "games/throwing/harvest/template.h"
+#include "games/throwing/papertoss/template.h"
 #include "games/throwing/vegetables/template.h"
 #include "games/toys/bowling/template.h"
 #include "games/toys/cans/template.h"
@@ -43,6 +49,8 @@
 #include "games/toys/shredder/template.h"
 #include "games/toys/slicer/template.h"
 #include "games/toys/spinner/template.h"
+#include "games/toys/stoneskipping/template.h"
+#include "games/toys/tictac/template.h"
 #include "games/toys/utensils/template.h"
 #include "games/toys/whackamole/template.h"
 #include "catalogue/placeholder_template.h"
@@ -77,31 +85,31 @@ constexpr std::array<GameRow, 50> kGames{{
     {3, "Slime", 1, "drop", kFidget, slimeTemplate},
     {4, "Fidget Spinner", 4, "flower", kFidget, fidgetSpinnerTemplate},
     {5, "Pop It", 0, "heart", kFidget, popItTemplate},
-    {6, "Paper Toss", 10, "cloud", kPhysics, nullptr},
+    {6, "Paper Toss", 10, "cloud", kPhysics, paperTossTemplate},
     {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
     {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
-    {9, "Basketball", 11, "circle", kPhysics, nullptr},
+    {9, "Basketball", 11, "circle", kPhysics, basketballTemplate},
     {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
     {11, "Darts", 12, "star", kPhysics, dartsTemplate},
     {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
     {13, "Axe Chopping", 33, "triangle", kMachine, axeChoppingTemplate},
     {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
     {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
-    {16, "Mist Removal", 19, "cloud", kCreative, nullptr},
+    {16, "Mist Removal", 19, "cloud", kCreative, mistRemovalTemplate},
     {17, "Vegetable Chopping", 35, "pineapple", kMachine, vegetableChoppingTemplate},
     {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
     {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
     {20, "Crop Harvest", 37, "flower", kMachine, cropHarvestTemplate},
     {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
     {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
-    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, nullptr},
-    {24, "Stone Skipping", 16, "duck", kPhysics, nullptr},
+    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, ticTacTossTemplate},
+    {24, "Stone Skipping", 16, "duck", kPhysics, stoneSkippingTemplate},
     {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
     {26, "Utensil Shredder", 39, "crown", kMachine, utensilShredderTemplate},
     {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
     {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
-    {30, "Soap Cutting", 22, "diamond", kCreative, nullptr},
+    {30, "Soap Cutting", 22, "diamond", kCreative, soapCuttingTemplate},
     {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
     {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
@@ -111,15 +119,15 @@ constexpr std::array<GameRow, 50> kGames{{
     {37, "Board Shapes", 26, "star", kCreative, boardShapesTemplate},
     {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
     {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
-    {40, "Dish Washing", 21, "umbrella", kCreative, nullptr},
+    {40, "Dish Washing", 21, "umbrella", kCreative, dishWashingTemplate},
     {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
     {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
-    {43, "Cookie Carving", 20, "flower", kCreative, nullptr},
+    {43, "Cookie Carving", 20, "flower", kCreative, cookieCarvingTemplate},
     {44, "Stapler", 43, "square", kMachine, nullptr},
     {45, "Puppet", 44, "unicorn", kMachine, nullptr},
     {46, "Nail Hammering", 45, "triangle", kMachine, nailHammeringTemplate},
     {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
-    {48, "Soap Knife Pusher", 23, "sundae", kCreative, nullptr},
+    {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
     {50, "Balloon Pumping", 49, "popsicle", kMachine, balloonPumpingTemplate},
 }};

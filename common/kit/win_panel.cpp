@@ -1,5 +1,7 @@
 #include "common/kit/win_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -27,8 +29,15 @@ void addCard(SceneObject& panel, const WinPanelLook& look) {
 
 void addBadge(SceneObject& panel, const WinPanelLook& look) {
     ui::assetImage(panel, look.badge).raycastTarget = false;
+    SceneObject* plate = look.titlePlate.a > 0.0f ? &panel.addChild("Plate") : nullptr;
     Text& title = ui::label(panel, "Title", look.title, 78, look.titleColor, TextAnchor::MiddleCenter, true);
     ui::place(title.object(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -60.0f}, {800.0f, 110.0f});
+    if (plate) {
+        // As wide as the title with a margin, behind it (it comes first).
+        const float width = std::min(880.0f, title.preferredSize().x + 90.0f);
+        ui::place(*plate, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -60.0f}, {width, 130.0f});
+        ui::roundedImage(*plate, look.titlePlate).raycastTarget = false;
+    }
     if (look.message.empty()) return;
     Text& line = ui::label(panel, "Message", look.message, 50, look.titleColor);
     ui::place(line.object(), {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -150.0f}, {800.0f, 80.0f});

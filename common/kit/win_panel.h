@@ -18,6 +18,9 @@ struct WinPanelLook {
     std::string badge{};         // a registry picture shown in place of the card; "" for the card
     Vec2 position{0.0f, 80.0f};  // from the middle of the screen
     Color titleColor{0.05f, 0.36f, 0.18f, 1.0f};
+    // Under a badge: a rounded plate of this colour behind the title, so it
+    // reads over a busy game; clear for none.
+    Color titlePlate = Color::clear();
 };
 
 // A child `name` of `canvas` (an interface object) holding the panel: a

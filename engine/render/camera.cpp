@@ -2,9 +2,11 @@
 
 #include "engine/core/scene_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/math/mathf.h"
 #include "engine/render/internal/render_world.h"
 
 namespace tb {
@@ -58,6 +60,26 @@ bool Camera::fitMainCameraToWidth(const Scene& scene, float worldWidth) {
     const Screen& screen = scene.screen();
     if (!camera || screen.width <= 0 || screen.height <= 0 || !(worldWidth > 0.0f)) return false;
     camera->orthographicSize = worldWidth * 0.5f * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    return true;
+}
+
+bool Camera::fitMainCameraToArea(const Scene& scene, Vec2 worldSize) {
+    Camera* camera = main(scene);
+    const Screen& screen = scene.screen();
+    if (!camera || screen.width <= 0 || screen.height <= 0 || !(worldSize.x > 0.0f) || !(worldSize.y > 0.0f))
+        return false;
+    const float aspect = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    camera->orthographicSize = std::max(worldSize.y * 0.5f, worldSize.x * 0.5f * aspect);
+    return true;
+}
+
+bool Camera::fitMainCameraAngles(const Scene& scene, Vec2 degrees) {
+    Camera* camera = main(scene);
+    const Screen& screen = scene.screen();
+    if (!camera || screen.width <= 0 || screen.height <= 0 || !(degrees.x > 0.0f) || !(degrees.y > 0.0f)) return false;
+    const float tallness = static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    const float forWidth = 2.0f * std::atan(std::tan(degrees.x * 0.5f * kDeg2Rad) * tallness) * kRad2Deg;
+    camera->fieldOfView = std::min(std::max(degrees.y, forWidth), 170.0f);
     return true;
 }
 

@@ -36,6 +36,15 @@ public:
     // spans the screen's width (a board picture filling the phone across).
     // False, changing nothing, without a main camera, a screen or a width.
     static bool fitMainCameraToWidth(const Scene& scene, float worldWidth);
+    // Sizes it so that a `worldSize` area centred in the view fits the screen
+    // whole: the width fills the screen on narrow screens, the height on
+    // wide ones. False, changing nothing, without a camera, screen or size.
+    static bool fitMainCameraToArea(const Scene& scene, Vec2 worldSize);
+    // Sets the main perspective camera's vertical field of view so that it
+    // sees at least `degrees.x` across and `degrees.y` up and down on this
+    // screen: tall narrow screens open the view up to keep the width. False,
+    // changing nothing, without a camera, screen or positive angles.
+    static bool fitMainCameraAngles(const Scene& scene, Vec2 degrees);
     // A game's own flat camera: the child "Main Camera" of `parent`, tagged
     // "MainCamera", orthographic, ten units in front of the parent looking
     // along +Z and clearing to `background`.

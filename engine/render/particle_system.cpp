@@ -159,6 +159,17 @@ Color ParticleSystem::currentColor(const Particle& p) const {
     return p.startColor * colorOverLifetime.evaluate(p.age / p.lifetime);
 }
 
+int ParticleSystem::removeInside(const Bounds& box) {
+    const std::size_t before = particles_.size();
+    if (simulationSpace == SimulationSpace::World) {
+        std::erase_if(particles_, [&](const Particle& p) { return box.contains(p.position); });
+    } else {
+        const Mat4 toWorld = transform().localToWorldMatrix();
+        std::erase_if(particles_, [&](const Particle& p) { return box.contains(transformPoint(toWorld, p.position)); });
+    }
+    return static_cast<int>(before - particles_.size());
+}
+
 Vec3 ParticleSystem::worldPosition(const Particle& p) const {
     if (simulationSpace == SimulationSpace::World) return p.position;
     return transform().transformPoint(p.position);

@@ -67,6 +67,10 @@ public:
     // Stops emitting; living particles finish their lives.
     void stop();
     void clear() { particles_.clear(); }
+    // Removes the living particles whose world position lies inside `box`
+    // (faces included), as a volume that kills what enters it; returns how
+    // many went.
+    int removeInside(const Bounds& box);
     // Emits `count` particles at once (even when stopped).
     void emit(int count);
     bool isPlaying() const { return playing_; }

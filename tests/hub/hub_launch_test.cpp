@@ -57,11 +57,7 @@ TEST_F(HubLaunchTest, ALaunchSpawnsTheCopyHidesTheMenuAndLogsTheGamesName) {
     EXPECT_TRUE(app.active("Canvas/ControlPanel/RandomButton"));
     EXPECT_EQ(app.hub("LaunchedGameNumber"), 6);
     EXPECT_EQ(app.events().back(), "paper_toss");
-    const Json placeholder = app.send({{"cmd", "get"},
-                                       {"path", "Game 6 Paper Toss(Clone)/Canvas/ComingSoon"},
-                                       {"component", "Text"},
-                                       {"field", "text"}});
-    EXPECT_EQ(placeholder["value"], "coming soon");
+    EXPECT_EQ(app.find("Game 6 Paper Toss(Clone)/ThrowPapper")["object"]["exists"], true);
 
     // Through the menu icon, as a tap would.
     app.call("BackFunction");

@@ -53,6 +53,15 @@ public:
     void network(bool reachable) { send({{"cmd", "network"}, {"reachable", reachable}}); }
     Json find(const std::string& path) { return send({{"cmd", "find"}, {"path", path}}); }
     bool active(const std::string& path) { return find(path)["object"]["activeInHierarchy"] == true; }
+    // Where the object at `path` shows on the screen.
+    Vec2 screenOf(const std::string& path) {
+        const Json at = find(path)["object"]["screen"];
+        return {at[0].get<float>(), at[1].get<float>()};
+    }
+    // A reflected field of the first live `component`.
+    Json get(const std::string& component, const std::string& field) {
+        return send({{"cmd", "get"}, {"component", component}, {"field", field}})["value"];
+    }
     bool activeSelf(const std::string& path) { return find(path)["object"]["active"] == true; }
     // The name of the running copy, "" in the menu.
     std::string currentGame() {

@@ -1,13 +1,16 @@
 #pragma once
 // The automation driver over a game scene of its own (no hub), as a script
 // would use it: the scene's settings and device services answer the
-// `settings` and `platform` commands, `events` reads the analytics given.
+// `settings` and `platform` commands, `events` reads the analytics given,
+// and `find` gives screen points through the scene's main camera.
 // Every reply must be ok, or the test fails.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/camera_view.h"
 #include "engine/core/scene.h"
 #include "engine/driver/driver.h"
 #include "engine/math/vec.h"
@@ -49,6 +52,13 @@ private:
         h.settings = scene.services().settings;
         h.device = scene.services().device;
         h.analytics = events;
+        // `find` reports where an object shows through the scene's main camera.
+        h.worldToScreen = [&scene](Vec3 world) -> std::optional<Vec2> {
+            const CameraView* camera = mainCamera(scene);
+            if (!camera) return std::nullopt;
+            const Vec3 s = camera->worldToScreenPoint(world);
+            return Vec2{s.x, s.y};
+        };
         return h;
     }
 

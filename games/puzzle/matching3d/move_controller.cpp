@@ -53,6 +53,7 @@ void MoveController::reflect(Reflection<MoveController>& r) {
     r.field("posY", &MoveController::posY);
     r.field("posZ", &MoveController::posZ);
     r.field("startPos", &MoveController::startPos);
+    r.field("touchEffect", &MoveController::touchEffect);
     r.method("ismovingftn", &MoveController::ismovingftn);
     r.method("iskinmtc", &MoveController::iskinmtc);
     r.method("dragback", &MoveController::dragback);
@@ -99,6 +100,11 @@ void MoveController::onPointerDown() {
     startPos = transform().position();
     on1stplacement = stay;
     playSound("matching3d-pick");
+    // Beside the heap, not in it: the heap holds only toys.
+    if (touchEffect) {
+        SceneObject* heap = object().parent();
+        scene().spawn(touchEffect, transform().position(), Quat{}, heap ? heap->parent() : nullptr);
+    }
 }
 
 void MoveController::followPointer() {

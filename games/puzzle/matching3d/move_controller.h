@@ -9,6 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/handle_codec.h"
+#include "engine/core/template.h"
 #include "engine/math/vec.h"
 
 namespace tb {
@@ -32,6 +33,7 @@ public:
     Vec3 dist;                                     // screen position at the press
     float posX = 0.0f, posY = 0.0f, posZ = 0.0f;   // the pointer's offset from it
     Vec3 startPos;                                 // where it was pressed (the height a held toy hangs over)
+    Template touchEffect;                          // a glint where the toy is pressed (optional)
 
     static void reflect(Reflection<MoveController>& r);
 

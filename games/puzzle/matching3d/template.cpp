@@ -53,7 +53,23 @@ const Color kBlue{0.32f, 0.55f, 0.95f, 1.0f};
 
 // ---- toys, heaps and popups ---------------------------------------------------------
 
-void addToy(SceneObject& heap, int kind, const std::string& name, Vec3 at) {
+// A small ring of glints where a finger presses a toy.
+Template pressGlintTemplate() {
+    return Template("Press Glint", [](SceneObject& root) {
+        defineMatchingAssets();
+        root.add<DestroyitAfterInterval>().Interval = 0.6f;
+        ParticleSystem& glints = addParticleBurst(root, "Glints", "matching3d-spark", 10, 0, 0.1f);
+        glints.shape = ParticleShape::Sphere;
+        glints.radius = 0.5f;
+        glints.startSpeed = {1.0f, 2.5f};
+        glints.startLifetime = {0.2f, 0.4f};
+        glints.startSize = {0.15f, 0.3f};
+        glints.startColor = {Color{1.0f, 1.0f, 0.8f, 1}, Color{0.8f, 0.95f, 1.0f, 1}};
+        glints.sizeOverLifetime = Curve::linear(1.0f, 0.0f);
+    });
+}
+
+void addToy(SceneObject& heap, int kind, const std::string& name, Vec3 at, const Template& glint) {
     SceneObject& toy = heap.addChild(name);
     toy.setTag(toyKindTag(kind));
     toy.transform().setLocalPosition(at);
@@ -70,6 +86,7 @@ void addToy(SceneObject& heap, int kind, const std::string& name, Vec3 at) {
     MoveController& move = toy.add<MoveController>();
     move.moveSpeed = kToyFlightSpeed;
     move.longPressDuration = kLongPress;
+    move.touchEffect = glint;
 }
 
 // A spinning, bigger copy of the kind with a few glints: shown where a pair met.
@@ -350,12 +367,13 @@ Template matchingHeapTemplate(int level) {
     return Template("Heap " + std::to_string(level + 1), [level](SceneObject& heap) {
         defineMatchingAssets();
         const int pairs = 5 + level;
+        const Template glint = pressGlintTemplate();
         Random& rng = random();
         for (int i = 0; i < pairs; ++i) {
             const int kind = (level * 3 + i) % kToyKindCount;
             for (char copy : {'A', 'B'}) {
                 const Vec3 at{rng.range(-2.6f, 2.6f), rng.range(1.0f, 5.0f), rng.range(-2.2f, 5.5f)};
-                addToy(heap, kind, toyKindTag(kind) + " " + copy, at);
+                addToy(heap, kind, toyKindTag(kind) + " " + copy, at, glint);
             }
         }
     });

@@ -6,6 +6,9 @@
 #include "common/host/game_host.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/anim/tween.h"
+#include "engine/core/camera_view.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "games/puzzle/slidingtiles/rules/tile_board.h"
 #include "games/puzzle/slidingtiles/sound_manager.h"
@@ -19,6 +22,22 @@ void puzzleManger::start() {
         camera->orthographicSize = std::max(camera->orthographicSize, viewHalfHeight);
     }
     RandomNumberAssign();
+}
+
+void puzzleManger::update() {
+    const CameraView* camera = mainCamera(scene());
+    if (!camera || blockLayer < 0 || blockLayer > 31) return;
+    for (const Touch& touch : input().touches()) {
+        if (touch.phase != TouchPhase::Began) continue;
+        const Vec3 at = camera->screenToWorldPoint({touch.position.x, touch.position.y, 10.0f});
+        Collider2D* hit = Physics2D::overlapPoint(scene(), {at.x, at.y}, 1u << blockLayer);
+        if (!hit) continue;
+        SceneObject& block = hit->object();
+        if (SoundManager* sounds = SoundManager::Instance.get()) sounds->Play(touchSound, 1.0f, 0.1f, 0.5f, 0, false);
+        if (touchEffect) scene().spawn(touchEffect, {at.x, at.y, block.transform().position().z - 0.5f}, Quat{}, block.parent());
+        Transform& look = block.transform();
+        tweenScale(look, {1.04f, 1.04f, 1.0f}, 0.08f).loops(2, LoopType::Yoyo).ease(Ease::OutQuad);
+    }
 }
 
 void puzzleManger::RandomNumberAssign() {

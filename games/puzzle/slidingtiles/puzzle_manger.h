@@ -20,6 +20,9 @@ public:
     std::vector<int> Numbers = std::vector<int>(15, 0);
     Template shuffleEffect;                           // a sparkle over each block on a shuffle (optional)
     AudioClipPtr shuffleSound;
+    AudioClipPtr touchSound;                          // a soft click when a finger takes a block
+    Template touchEffect;                             // a glint where it does (optional)
+    int blockLayer = 8;                               // the layer the blocks are on
     // What the main camera must show, centred on the game: at least this
     // wide, and at least twice this high (room for the tray and the buttons).
     float viewWidth = 6.0f;
@@ -31,11 +34,14 @@ public:
         r.field("Numbers", &puzzleManger::Numbers);
         r.field("viewWidth", &puzzleManger::viewWidth);
         r.field("viewHalfHeight", &puzzleManger::viewHalfHeight);
+        r.field("blockLayer", &puzzleManger::blockLayer);
         r.method("RandomNumberAssign", &puzzleManger::RandomNumberAssign);
     }
 
     // Spends one interstitial credit, fits the camera, then shuffles.
     void start() override;
+    // A finger coming down on a block: a click, a glint and a little lift.
+    void update() override;
     // Shuffles the numbers, prints them and logs the shuffle.
     void RandomNumberAssign();
 

@@ -108,6 +108,8 @@ void defineSlidingTilesAssets() {
         defineSound(a, "slidingtiles-slide",
                     ScrapeParams{.pitch = 1400.0f, .length = 0.42f, .brightness = 0.3f, .roughness = 45.0f,
                                  .peak = 0.45f, .seed = 4});
+        defineSound(a, "slidingtiles-touch",
+                    ClickParams{.pitch = 1700.0f, .length = 0.05f, .brightness = 0.4f, .peak = 0.5f, .seed = 6});
         defineSound(a, "slidingtiles-shuffle", WhooshParams{.pitch = 1300.0f, .length = 0.5f, .peak = 0.5f, .seed = 5});
     });
 }

@@ -6,7 +6,7 @@
 //              slidingtiles-table (the table under the tray),
 //              slidingtiles-number-<text> (a printed number, made on first use)
 //   materials  slidingtiles-dust, slidingtiles-sparkle (particles)
-//   sounds     slidingtiles-knock, slidingtiles-slide, slidingtiles-shuffle
+//   sounds     slidingtiles-knock, slidingtiles-slide, slidingtiles-touch, slidingtiles-shuffle
 #include <memory>
 #include <string>
 

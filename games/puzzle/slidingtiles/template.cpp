@@ -171,6 +171,9 @@ Template slidingTilesTemplate(std::string name) {
         manager.Numbers = board.tileNumbers();
         manager.shuffleEffect = shuffleSparkleTemplate();
         manager.shuffleSound = assets().sound("slidingtiles-shuffle");
+        manager.touchSound = assets().sound("slidingtiles-touch");
+        manager.touchEffect = shuffleSparkleTemplate();
+        manager.blockLayer = kBlockLayer;
         manager.viewWidth = kTrayOuter + 2.0f * kViewMargin;
         manager.viewHalfHeight = 4.5f;
 

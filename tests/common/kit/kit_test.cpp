@@ -16,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace tb::test {
@@ -164,7 +165,16 @@ TEST(KitInterfaceTest, AWinPanelShowsItsTextsOnACardOrUnderABadge) {
     EXPECT_EQ(badge.find("Title")->get<Text>()->text, "All popped!");
     EXPECT_EQ(badge.find("Message"), nullptr);
     EXPECT_EQ(badge.find("Band"), nullptr);
+    EXPECT_EQ(badge.find("Plate"), nullptr);
     EXPECT_FALSE(badge.get<Image>()->raycastTarget);
+
+    // Over a busy game the title gets a plate behind it, wider than the words.
+    SceneObject& plated =
+        addWinPanel(canvas, "Cleared", {.title = "Sparkling clean!", .badge = "star", .titlePlate = {0, 0, 0, 0.8f}});
+    SceneObject* plate = plated.find("Plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plated.children()[0].get(), plate);  // drawn first, so behind the title
+    EXPECT_GT(plate->get<RectTransform>()->sizeDelta.x, plated.find("Title")->get<Text>()->preferredSize().x);
 }
 
 TEST(KitSpriteChildTest, AChildShowsItsSpriteWhereAndInTheOrderAsked) {

@@ -111,6 +111,37 @@ TEST(CameraProjection, ACopyLeftThisFrameGivesUpTheMainCameraToItsReplacement) {
     EXPECT_FALSE(Camera::fitMainCameraToWidth(scene, 0.0f));
 }
 
+TEST(CameraProjection, AFieldOfViewKeepsItsWidthOnTallScreensAndItsHeightOnWideOnes) {
+    Scene scene;
+    SceneObject& object = scene.createObject("Main Camera");
+    object.setTag("MainCamera");
+    Camera& cam = object.add<Camera>();
+    scene.screen() = {1000, 2000};
+    EXPECT_TRUE(Camera::fitMainCameraAngles(scene, {40.0f, 50.0f}));
+    // tan(20°) x 2 = 0.728, so 72.1° up and down keep 40° across.
+    EXPECT_NEAR(cam.fieldOfView, 72.1f, 0.1f);
+    scene.screen() = {2000, 1000};
+    EXPECT_TRUE(Camera::fitMainCameraAngles(scene, {40.0f, 50.0f}));
+    EXPECT_FLOAT_EQ(cam.fieldOfView, 50.0f);
+    EXPECT_FALSE(Camera::fitMainCameraAngles(scene, {0.0f, 50.0f}));
+}
+
+TEST(CameraProjection, AnAreaFitsWholeOnNarrowAndWideScreens) {
+    Scene scene;
+    SceneObject& object = scene.createObject("Main Camera");
+    object.setTag("MainCamera");
+    Camera& cam = object.add<Camera>();
+    cam.orthographic = true;
+    scene.screen() = {1000, 2000};
+    EXPECT_TRUE(Camera::fitMainCameraToArea(scene, {6.0f, 8.0f}));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, 6.0f);  // the width decides: 3 x 2000 / 1000
+    scene.screen() = {1500, 2000};
+    EXPECT_TRUE(Camera::fitMainCameraToArea(scene, {6.0f, 8.0f}));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, 4.0f);  // the height decides
+    EXPECT_FALSE(Camera::fitMainCameraToArea(scene, {6.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(cam.orthographicSize, 4.0f);
+}
+
 TEST(CameraProjection, AGamesOwnPerspectiveCameraLooksAtItsTargetAsTheMainCamera) {
     Scene scene;
     scene.screen() = {1000, 2000};

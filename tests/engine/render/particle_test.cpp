@@ -36,6 +36,26 @@ TEST(ParticleEmission, RateBurstsAndLifetime) {
     EXPECT_EQ(ps.particleCount(), 16 + 14);
 }
 
+TEST(ParticleEmission, AVolumeRemovesTheParticlesInsideItInEitherSpace) {
+    for (SimulationSpace space : {SimulationSpace::Local, SimulationSpace::World}) {
+        Scene scene;
+        ParticleSystem& ps = addSystem(scene, 0.0f, 100.0f);
+        ps.simulationSpace = space;
+        ps.startSpeed = 0.0f;
+        ps.shape = ParticleShape::Circle;
+        ps.radius = 2.0f;
+        ps.transform().setPosition({10.0f, 0.0f, 0.0f});
+        ps.emit(200);
+        int leftHalf = 0;
+        for (const Particle& p : ps.particles()) leftHalf += ps.worldPosition(p).x < 10.0f ? 1 : 0;
+        const Bounds left = Bounds::fromMinMax({7.0f, -3.0f, -1.0f}, {9.9999f, 3.0f, 1.0f});
+        EXPECT_EQ(ps.removeInside(left), leftHalf);
+        EXPECT_EQ(ps.particleCount(), 200 - leftHalf);
+        for (const Particle& p : ps.particles()) EXPECT_GE(ps.worldPosition(p).x, 9.9999f);
+        EXPECT_EQ(ps.removeInside(left), 0);
+    }
+}
+
 TEST(ParticleEmission, ParticlesDieAfterTheirLifetime) {
     Scene scene;
     ParticleSystem& ps = addSystem(scene, 0.0f, 0.5f);
