@@ -13,8 +13,6 @@ namespace tb {
 void KeepInView::reflect(Reflection<KeepInView>& r) {
     r.field("verticalFieldOfView", &KeepInView::verticalFieldOfView);
     r.field("horizontalFieldOfView", &KeepInView::horizontalFieldOfView);
-    r.field("orthographicSize", &KeepInView::orthographicSize);
-    r.field("orthographicWidth", &KeepInView::orthographicWidth);
 }
 
 float KeepInView::fieldOfViewFor(float aspect) const {
@@ -24,19 +22,10 @@ float KeepInView::fieldOfViewFor(float aspect) const {
     return std::clamp(std::max(verticalFieldOfView, needed), 1.0f, 170.0f);
 }
 
-float KeepInView::orthographicSizeFor(float aspect) const {
-    if (!(aspect > 0.0f) || !(orthographicWidth > 0.0f)) return orthographicSize;
-    return std::max(orthographicSize, orthographicWidth * 0.5f / aspect);
-}
-
 void KeepInView::fit() {
     Camera* camera = object().get<Camera>();
-    if (!camera) return;
-    if (!camera->orthographic) {
-        camera->fieldOfView = fieldOfViewFor(camera->aspect());
-    } else if (orthographicWidth > 0.0f) {
-        camera->orthographicSize = orthographicSizeFor(camera->aspect());
-    }
+    if (!camera || camera->orthographic) return;
+    camera->fieldOfView = fieldOfViewFor(camera->aspect());
 }
 
 Camera& addFramedMainCamera(SceneObject& parent, const CameraFraming& framing) {

@@ -3,10 +3,7 @@
 // across, whatever the screen's shape. The camera's vertical field of view
 // becomes the larger of `verticalFieldOfView` and the angle that shows
 // `horizontalFieldOfView` across the screen, so a board stays whole on a
-// tall phone and fills a tablet without slack. On an orthographic camera
-// the same holds in world units: its size becomes the larger of
-// `orthographicSize` and the half height that shows `orthographicWidth`
-// across (no width: the camera is left alone).
+// tall phone and fills a tablet without slack.
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
@@ -20,16 +17,12 @@ class KeepInView : public Behaviour {
 public:
     float verticalFieldOfView = 60.0f;    // degrees, the least seen up the screen
     float horizontalFieldOfView = 35.0f;  // degrees, the least seen across it
-    float orthographicSize = 5.0f;        // orthographic: the least half height, world units
-    float orthographicWidth = 0.0f;       // orthographic: the least width seen across; 0 for none
 
     static void reflect(Reflection<KeepInView>& r);
 
     // The vertical field of view that keeps both angles for a screen of
     // `aspect` (width / height).
     float fieldOfViewFor(float aspect) const;
-    // The orthographic size that keeps both for a screen of `aspect`.
-    float orthographicSizeFor(float aspect) const;
 
     void start() override { fit(); }
     void lateUpdate() override { fit(); }

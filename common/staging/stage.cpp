@@ -1,10 +1,7 @@
 #include "common/staging/stage.h"
 
-#include <cmath>
-
-#include "common/behaviours/keep_in_view.h"
+#include "common/behaviours/camera_width_fit.h"
 #include "engine/core/scene_object.h"
-#include "engine/math/mathf.h"
 #include "engine/math/quat.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -12,17 +9,22 @@
 namespace tb {
 
 Camera& addStageCamera(SceneObject& parent, const StageView& view) {
-    CameraFraming framing;
-    framing.position = view.at;
-    framing.lookAt = view.lookAt;
-    framing.verticalFieldOfView = view.fieldOfView;
-    // The width at the look point as an angle across; none: an angle any screen already shows.
-    const float distance = length(view.lookAt - view.at);
-    framing.horizontalFieldOfView =
-        view.fitWidth > 0.0f && distance > 0.0f ? 2.0f * std::atan(view.fitWidth * 0.5f / distance) * kRad2Deg : 1.0f;
-    framing.background = view.background;
-    framing.farClipPlane = view.farClip;
-    return addFramedMainCamera(parent, framing);
+    SceneObject& o = parent.addChild("Main Camera");
+    o.setTag("MainCamera");
+    o.transform().setLocalPosition(view.at);
+    o.transform().setRotation(lookRotation(view.lookAt - view.at));
+    Camera& camera = o.add<Camera>();
+    camera.fieldOfView = view.fieldOfView;
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = view.background;
+    camera.farClipPlane = view.farClip;
+    if (view.fitWidth > 0.0f) {
+        CameraWidthFit& fit = o.add<CameraWidthFit>();
+        fit.width = view.fitWidth;
+        fit.distance = length(view.lookAt - view.at);
+        fit.minFieldOfView = view.fieldOfView;
+    }
+    return camera;
 }
 
 Light& addStageLight(SceneObject& parent, const char* name, Vec3 direction, float intensity) {

@@ -1,8 +1,7 @@
 #pragma once
 // The stage of a game seen in perspective: its own main camera looking at
-// the scene from a point, framed by the width that must fit across, and
-// the directional light that lights its lit materials (the hub lights only
-// a few games itself).
+// the scene from a point, clearing to a colour, and the directional light
+// that lights its lit materials (the hub lights only a few games itself).
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
 
@@ -23,8 +22,7 @@ struct StageView {
     float farClip = 300.0f;
 };
 
-// The child "Main Camera" of `parent`, tagged "MainCamera", kept in view
-// by the framed main camera of the behaviours (KeepInView).
+// The child "Main Camera" of `parent`, tagged "MainCamera".
 Camera& addStageCamera(SceneObject& parent, const StageView& view);
 // A child directional light `name` shining along `direction`.
 Light& addStageLight(SceneObject& parent, const char* name, Vec3 direction, float intensity = 1.1f);

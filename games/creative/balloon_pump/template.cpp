@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/balloon/balloon_look.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/behaviours/camera_width_fit.h"
 #include "common/staging/mesh_child.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -56,9 +56,9 @@ Template balloonShape(const std::string& mesh) {
 void addRoom(SceneObject& root) {
     Camera& camera = Camera::addOrthographicMain(root, kPumpRoomColor, kViewHalfHeight);
     camera.transform().setLocalPosition({0.0f, kViewCentre, -30.0f});
-    KeepInView& fit = camera.object().add<KeepInView>();
-    fit.orthographicWidth = 17.0f;  // the pump's handle to the widest balloon
-    fit.orthographicSize = kViewHalfHeight;
+    CameraWidthFit& fit = camera.object().add<CameraWidthFit>();
+    fit.width = 17.0f;  // the pump's handle to the widest balloon
+    fit.minOrthographicSize = kViewHalfHeight;
     SceneObject& light = root.addChild("Lamp");
     light.transform().setRotation(lookRotation({0.4f, -0.45f, 1.0f}));
     light.add<Light>().intensity = 1.1f;

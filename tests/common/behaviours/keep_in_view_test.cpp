@@ -43,30 +43,5 @@ TEST(KeepInView, EachScreenShapeSeesAtLeastBothAngles) {
     EXPECT_FLOAT_EQ(keep.fieldOfViewFor(0.0f), 40.0f);  // no screen yet
 }
 
-TEST(KeepInView, AnOrthographicCameraKeepsItsWidthOnNarrowScreensAndItsHeightOnWideOnes) {
-    Scene scene;
-    SceneObject& o = scene.createObject("Camera");
-    Camera& camera = o.add<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 3.0f;
-    KeepInView& keep = o.add<KeepInView>();
-    scene.frame(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 3.0f) << "without a width the camera is left alone";
-    keep.orthographicSize = 8.0f;
-    keep.orthographicWidth = 10.0f;
-    const struct {
-        int width, height;
-        float size;
-    } screens[] = {{1080, 1920, 8.889f}, {1080, 2340, 10.833f}, {1536, 2048, 8.0f}};
-    for (const auto& s : screens) {
-        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
-        scene.screen().width = s.width;
-        scene.screen().height = s.height;
-        scene.frame(1.0f / 60.0f);
-        EXPECT_NEAR(camera.orthographicSize, s.size, 1e-3f);
-    }
-    EXPECT_FLOAT_EQ(keep.orthographicSizeFor(0.0f), 8.0f);
-}
-
 }  // namespace
 }  // namespace tb::test

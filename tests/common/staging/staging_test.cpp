@@ -1,8 +1,10 @@
-// The stage camera: it opens its view on narrow screens only.
+// The stage camera and the width fit: the view opens on narrow screens
+// only, perspective or orthographic.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "common/behaviours/camera_width_fit.h"
 #include "common/staging/stage.h"
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
@@ -42,6 +44,30 @@ TEST(StageCameraTest, NarrowScreensSeeTheWholeWidthAndWideOnesKeepTheirView) {
         else
             EXPECT_FLOAT_EQ(camera.fieldOfView, 40.0f) << c.width << "x" << c.height;
     }
+}
+
+TEST(StageCameraTest, ABadWidthOrDistanceKeepsTheSceneView) {
+    Scene scene;
+    CameraWidthFit& fit = scene.createObject("Camera").add<CameraWidthFit>();
+    fit.minFieldOfView = 35.0f;
+    fit.width = 0.0f;
+    EXPECT_FLOAT_EQ(fit.fieldOfViewFor(0.5f), 35.0f);
+    fit.width = 10.0f;
+    fit.distance = -1.0f;
+    EXPECT_FLOAT_EQ(fit.fieldOfViewFor(0.5f), 35.0f);
+    fit.distance = 10.0f;
+    EXPECT_FLOAT_EQ(fit.fieldOfViewFor(0.0f), 35.0f);
+    EXPECT_LE(fit.fieldOfViewFor(1e-6f), 170.0f);
+}
+
+TEST(StageCameraTest, AnOrthographicCameraGrowsOnNarrowScreensOnly) {
+    Scene scene;
+    CameraWidthFit& fit = scene.createObject("Camera").add<CameraWidthFit>();
+    fit.width = 10.0f;
+    fit.minOrthographicSize = 8.0f;
+    EXPECT_NEAR(fit.orthographicSizeFor(9.0f / 16.0f), 5.0f * 16.0f / 9.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(fit.orthographicSizeFor(3.0f / 4.0f), 8.0f);
+    EXPECT_FLOAT_EQ(fit.orthographicSizeFor(0.0f), 8.0f);
 }
 
 }  // namespace
