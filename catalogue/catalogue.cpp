@@ -46,9 +46,14 @@
 #include "games/toys/magnets/template.h"
 #include "games/toys/marbles/template.h"
 #include "games/toys/nails/template.h"
+#include "games/toys/puppet/template.h"
+#include "games/toys/screw/template.h"
 #include "games/toys/shredder/template.h"
 #include "games/toys/slicer/template.h"
+#include "games/toys/smiley/template.h"
 #include "games/toys/spinner/template.h"
+#include "games/toys/springpipe/template.h"
+#include "games/toys/stapler/template.h"
 #include "games/toys/stoneskipping/template.h"
 #include "games/toys/tictac/template.h"
 #include "games/toys/utensils/template.h"
@@ -110,7 +115,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
     {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
     {30, "Soap Cutting", 22, "diamond", kCreative, soapCuttingTemplate},
-    {31, "Screw And Nut", 41, "hexagon", kMachine, nullptr},
+    {31, "Screw And Nut", 41, "hexagon", kMachine, screwAndNutTemplate},
     {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
     {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
     {34, "Marbles", 14, "circle", kPhysics, marblesTemplate},
@@ -121,12 +126,12 @@ constexpr std::array<GameRow, 50> kGames{{
     {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
     {40, "Dish Washing", 21, "umbrella", kCreative, dishWashingTemplate},
     {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
-    {42, "Spring Pipe", 42, "hairband", kMachine, nullptr},
+    {42, "Spring Pipe", 42, "hairband", kMachine, springPipeTemplate},
     {43, "Cookie Carving", 20, "flower", kCreative, cookieCarvingTemplate},
-    {44, "Stapler", 43, "square", kMachine, nullptr},
-    {45, "Puppet", 44, "unicorn", kMachine, nullptr},
+    {44, "Stapler", 43, "square", kMachine, staplerTemplate},
+    {45, "Puppet", 44, "unicorn", kMachine, puppetTemplate},
     {46, "Nail Hammering", 45, "triangle", kMachine, nailHammeringTemplate},
-    {47, "Smiley Faces", 5, "kitty", kFidget, nullptr},
+    {47, "Smiley Faces", 5, "kitty", kFidget, smileyFacesTemplate},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
     {49, "Light Switches", 48, "moon", kMachine, nullptr},
     {50, "Balloon Pumping", 49, "popsicle", kMachine, balloonPumpingTemplate},

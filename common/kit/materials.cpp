@@ -22,6 +22,11 @@ Material unlitMaterial(std::string name, const std::string& texture, BlendMode b
     return m;
 }
 
+void defineLitMaterial(Assets& registry, const std::string& name, Color color, float specular,
+                       const std::string& texture) {
+    registry.defineMaterial(name, [name, color, specular, texture] { return litMaterial(name, color, specular, texture); });
+}
+
 void defineUnlitMaterial(Assets& registry, const std::string& name, const std::string& texture, BlendMode blend) {
     registry.defineMaterial(name, [name, texture, blend] { return unlitMaterial(name, texture, blend); });
 }

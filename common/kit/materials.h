@@ -17,6 +17,9 @@ Material litMaterial(std::string name, Color color, float specular, const std::s
 // `texture` names a registry texture.
 Material unlitMaterial(std::string name, const std::string& texture, BlendMode blend = BlendMode::Transparent);
 
+// Registers `litMaterial(name, color, specular, texture)` under `name`.
+void defineLitMaterial(Assets& registry, const std::string& name, Color color, float specular,
+                       const std::string& texture = "");
 // Registers `unlitMaterial(name, texture, blend)` under `name`.
 void defineUnlitMaterial(Assets& registry, const std::string& name, const std::string& texture,
                          BlendMode blend = BlendMode::Transparent);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/behaviours/keep_in_view.h"
 #include "common/kit/define_once.h"
 #include "common/kit/materials.h"
 #include "common/kit/particles.h"
 #include "common/kit/win_panel.h"
+#include "common/staging/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/core/camera_view.h"
@@ -67,14 +67,15 @@ Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pi
     const Vec3 level = normalized(Vec3{heading.x, 0.0f, heading.z});
     const float down = pitch * kDeg2Rad;
     const Vec3 forward{level.x * std::cos(down), -std::sin(down), level.z * std::cos(down)};
-    CameraFraming framing;
-    framing.position = position;
-    framing.lookAt = position + forward * 10.0f;
-    framing.verticalFieldOfView = fieldOfView;
-    framing.horizontalFieldOfView = 2.0f * std::atan(std::tan(fieldOfView * 0.5f * kDeg2Rad) * 9.0f / 16.0f) * kRad2Deg;
-    framing.background = background;
-    framing.farClipPlane = 200.0f;
-    Camera& camera = addFramedMainCamera(parent, framing);
+    // On screens narrower than 9:16 the view opens to keep what 9:16 shows across.
+    constexpr float kDepth = 10.0f;
+    const float across = 2.0f * kDepth * std::tan(fieldOfView * 0.5f * kDeg2Rad) * 9.0f / 16.0f;
+    Camera& camera = addStageCamera(parent, {.at = position,
+                                             .lookAt = position + forward * kDepth,
+                                             .background = background,
+                                             .fieldOfView = fieldOfView,
+                                             .fitWidth = across,
+                                             .farClip = 200.0f});
     camera.nearClipPlane = 0.2f;
     return camera;
 }

@@ -28,7 +28,7 @@ void defineTossAssets();
 // tipped `pitch` degrees down, with a vertical field of view and a clear
 // colour. A throw's aim point lies on the camera's depth planes, so its pose
 // is part of the game's tuning (the field of view is not: on screens
-// narrower than 9:16 it opens to keep the view as wide, KeepInView).
+// narrower than 9:16 it opens to keep the view as wide, CameraWidthFit).
 Camera& addTossCamera(SceneObject& parent, Vec3 position, Vec3 heading, float pitch, float fieldOfView,
                       Color background);
 // The scene's one directional light, shining along `direction`.

@@ -49,14 +49,7 @@ MeshRenderer& solid(SceneObject& parent, const std::string& name, const std::str
 }
 
 Camera& addCameraAndLight(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 50.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = kDishBackground;
+    Camera& camera = Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 50.0f, kDishBackground);
     SceneObject& light = root.addChild("Kitchen Light");
     light.transform().setRotation(lookRotation({-0.3f, -1.0f, 0.5f}));
     Light& lamp = light.add<Light>();

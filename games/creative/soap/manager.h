@@ -51,7 +51,7 @@ public:
     Handle<AudioSource> doneSound;
     Handle<SceneObject> hint;         // how to push the knife, until the first cut
 
-    Vec2 view{24.0f, 40.0f};  // degrees the camera keeps in view across and up and down
+    Vec2 view{24.0f, 46.0f};  // degrees the camera keeps in view across and up and down
 
     static void reflect(Reflection<manager>& r);
 

@@ -51,14 +51,7 @@ MeshRenderer& solid(SceneObject& parent, const std::string& name, const std::str
 }
 
 void addCameraAndLight(SceneObject& root, Color background) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 40.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = background;
+    Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 46.0f, background);
     SceneObject& light = root.addChild("Light");
     light.transform().setRotation(lookRotation({0.4f, -1.0f, 0.6f}));
     light.add<Light>().intensity = 1.15f;

@@ -19,6 +19,7 @@ constexpr float kMissCheck = 0.3f;     // into the swing: the blade has struck b
 constexpr float kSwingLength = 0.5f;
 constexpr float kNextLogDelay = 0.6f;
 constexpr float kGroundHeight = -1.0f; // where a miss leaves its mark
+constexpr int kLogsPerCheer = 10;
 
 std::vector<std::string> clipNames(const std::vector<AudioClipPtr>& clips) {
     std::vector<std::string> names;
@@ -84,6 +85,8 @@ void AxeTouchScript::update() {
     if (SceneObject* axe = Axe.get()) {
         Transform& t = axe->transform();
         t.setPosition({hitPosition_.x, t.position().y, hitPosition_.z});
+        // The swing comes from the side nearer the middle, so the raised axe stays in view.
+        t.setRotation(hitPosition_.x < 0.0f ? fromEuler(0.0f, 180.0f, 0.0f) : Quat{});
     }
 
     Isanimating = true;
@@ -112,6 +115,7 @@ void AxeTouchScript::PlaceCuttedlog(Transform& t) {
         const int pick = random().range(0, static_cast<int>(AxeCuttingClips.size()));
         if (AudioSource* source = Soundsource.get()) source->playOneShot(AxeCuttingClips[static_cast<std::size_t>(pick)], 1.0f);
     }
+    if (ParticleSystem* shower = confetti.get(); shower && Scoreint % kLogsPerCheer == 0) shower->play();
     if (Cuttedlog) temp2 = scene().spawn(Cuttedlog, t.position(), t.rotation(), &copyRootOf(object()));
     invoke("PlaceLogOnRandomPos", kNextLogDelay);
 }

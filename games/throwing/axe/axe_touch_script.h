@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/handle_codec.h"
 #include "engine/core/template.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
 
 namespace tb {
@@ -37,6 +38,7 @@ public:
     Handle<AudioSource> s;              // the miss sound
     bool click = true;                  // a tap is accepted; false for 1 s after each
     Handle<AudioSource> swingSound;     // the whoosh of every swing
+    Handle<ParticleSystem> confetti;    // thrown for every tenth log
 
     static void reflect(Reflection<AxeTouchScript>& r);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cutting/cut_burst.h"
+#include "common/kit/particles.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -134,7 +135,7 @@ void addScore(SceneObject& root, AxeTouchScript& game) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
     SceneObject& pill = canvasObject.addChild("Score Panel");
-    ui::place(pill, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 190.0f}, {400.0f, 130.0f});
+    ui::place(pill, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 190.0f}, {460.0f, 130.0f});
     ui::roundedImage(pill, {1.0f, 0.96f, 0.86f, 0.95f}).raycastTarget = false;
     Text& caption = ui::label(pill, "Caption", "LOGS", 46, {0.45f, 0.26f, 0.12f, 1.0f}, TextAnchor::MiddleLeft, true);
     ui::place(caption.object(), {0, 0}, {1, 1}, {40.0f, 0.0f}, {-80.0f, 0.0f});
@@ -240,6 +241,11 @@ Template axeChoppingTemplate(std::string name) {
         SceneObject& swingObject = managerObject.addChild("swingSound");
         game.swingSound = swingObject.add<AudioSource>(assets().sound("axe-swing"));
         addScore(root, game);
+        ConfettiLook cheer;
+        cheer.at = {0.0f, 2.5f, -1.0f};
+        ParticleSystem& shower = addConfettiBurst(root, "confetti", cheer);
+        shower.playOnAwake = false;
+        game.confetti = shower;
     });
 }
 

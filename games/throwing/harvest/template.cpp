@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -114,16 +114,13 @@ Template cropField(const std::string& name, Crop kind) {
 
 Camera& addCamera(SceneObject& root) {
     // The field and the way in, on any screen.
-    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
-                                                .lookAt = kLookAt,
-                                                .verticalFieldOfView = 44.0f,
-                                                .horizontalFieldOfView = 31.0f,
-                                                .background = {0.62f, 0.84f, 0.98f, 1.0f},
-                                                .farClipPlane = 150.0f});
-
-    SceneObject& sun = root.addChild("Sun");
-    sun.transform().setRotation(lookRotation({0.45f, -1.0f, 0.55f}));
-    sun.add<Light>().intensity = 1.15f;
+    Camera& camera = addStageCamera(root, {.at = kCameraAt,
+                                           .lookAt = kLookAt,
+                                           .background = {0.62f, 0.84f, 0.98f, 1.0f},
+                                           .fieldOfView = 44.0f,
+                                           .fitWidth = 14.4f,
+                                           .farClip = 150.0f});
+    addStageLight(root, "Sun", {0.45f, -1.0f, 0.55f}, 1.15f);
     return camera;
 }
 

@@ -30,8 +30,8 @@ namespace tb {
 namespace {
 
 constexpr float kBoardTop = 0.12f;
-constexpr float kKnifeRest = 1.05f;  // the knife's foot above the board's top at rest
-constexpr Vec3 kCameraAt{1.5f, 3.3f, -5.6f};
+constexpr float kKnifeRest = 1.25f;  // the knife's foot above the board's top at rest
+constexpr Vec3 kCameraAt{1.6f, 3.7f, -6.6f};
 constexpr Vec3 kLookAt{0.0f, 0.35f, 0.0f};
 
 SceneObject& look(SceneObject& parent, const std::string& name, const std::string& mesh, const std::string& material) {
@@ -190,6 +190,7 @@ Template vegetableChoppingTemplate(std::string name) {
         ParticleSystem& shower = addConfettiBurst(sparkleObject, "Confetti", confetti);
         shower.playOnAwake = false;
         shower.startSize = {0.06f, 0.12f};
+        shower.gravityModifier = 0.02f;  // under the kitchen's strong pull
         game.sparkle = shower;
         game.VegitablesGravity = -20.0f;
         game.Cuttingboard = board;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -40,17 +40,15 @@ Transform& marker(SceneObject& parent, const std::string& name, Vec3 at) {
 }
 
 Camera& addCamera(SceneObject& root) {
-    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
-                                                .lookAt = kCameraAt + Vec3{0.0f, 0.0f, 1.0f},
-                                                .verticalFieldOfView = 60.0f,
-                                                .horizontalFieldOfView = 30.0f,
-                                                .background = {0.20f, 0.14f, 0.22f, 1.0f},
-                                                .farClipPlane = 80.0f});
+    // Level with the board; the board and some wall across any phone.
+    Camera& camera = addStageCamera(root, {.at = kCameraAt,
+                                           .lookAt = {kCameraAt.x, kCameraAt.y, kBoardCentre.z},
+                                           .background = {0.20f, 0.14f, 0.22f, 1.0f},
+                                           .fieldOfView = 60.0f,
+                                           .fitWidth = 6.4f,
+                                           .farClip = 80.0f});
     camera.nearClipPlane = 0.1f;
-
-    SceneObject& light = root.addChild("Board Light");
-    light.transform().setRotation(lookRotation({0.3f, -0.5f, 1.0f}));
-    light.add<Light>().intensity = 1.1f;
+    addStageLight(root, "Board Light", {0.3f, -0.5f, 1.0f}, 1.1f);
     return camera;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -56,16 +56,13 @@ std::shared_ptr<const AnimatorController> swingController() {
 
 Camera& addCamera(SceneObject& root) {
     // The whole plank across any phone.
-    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
-                                                .lookAt = kLookAt,
-                                                .verticalFieldOfView = 44.0f,
-                                                .horizontalFieldOfView = 27.0f,
-                                                .background = {0.26f, 0.17f, 0.13f, 1.0f},
-                                                .farClipPlane = 120.0f});
-
-    SceneObject& light = root.addChild("Workshop Light");
-    light.transform().setRotation(lookRotation({0.4f, -1.0f, 0.5f}));
-    light.add<Light>().intensity = 1.15f;
+    Camera& camera = addStageCamera(root, {.at = kCameraAt,
+                                           .lookAt = kLookAt,
+                                           .background = {0.26f, 0.17f, 0.13f, 1.0f},
+                                           .fieldOfView = 44.0f,
+                                           .fitWidth = 15.0f,
+                                           .farClip = 120.0f});
+    addStageLight(root, "Workshop Light", {0.4f, -1.0f, 0.5f}, 1.15f);
     return camera;
 }
 

@@ -1,5 +1,6 @@
 #include "games/toys/spinner/template.h"
 
+#include "common/behaviours/camera_width_fit.h"
 #include "common/behaviours/volume_manager.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -55,6 +56,9 @@ Template fidgetSpinnerTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineSpinnerAssets();
         Camera& camera = Camera::addOrthographicMain(root, kSpinnerBackground, 5.0f);
+        CameraWidthFit& fit = camera.object().add<CameraWidthFit>();  // the whole spinner, with a margin, on any phone
+        fit.minOrthographicSize = 5.0f;
+        fit.width = kSpinnerWorldSize + 1.0f;
         addSpriteChild(root, "Backdrop", "spinner-backdrop", {0.0f, 0.0f, 1.0f}, -10);
         root.add<SpineerManager>();
 

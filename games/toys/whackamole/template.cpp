@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/behaviours/destroyit_after_interval.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
@@ -75,16 +75,13 @@ std::shared_ptr<const AnimatorController> swingController() {
 
 void addCamera(SceneObject& root) {
     // The whole board across any phone.
-    addFramedMainCamera(root, {.position = kCameraAt,
-                               .lookAt = kLookAt,
-                               .verticalFieldOfView = 50.0f,
-                               .horizontalFieldOfView = 34.0f,
-                               .background = {0.55f, 0.80f, 0.95f, 1.0f},
-                               .farClipPlane = 80.0f});
-
-    SceneObject& light = root.addChild("Sun");
-    light.transform().setRotation(lookRotation({-0.35f, -1.0f, 0.6f}));
-    light.add<Light>().intensity = 1.1f;
+    addStageCamera(root, {.at = kCameraAt,
+                          .lookAt = kLookAt,
+                          .background = {0.55f, 0.80f, 0.95f, 1.0f},
+                          .fieldOfView = 50.0f,
+                          .fitWidth = 9.3f,
+                          .farClip = 80.0f});
+    addStageLight(root, "Sun", {-0.35f, -1.0f, 0.6f}, 1.1f);
 }
 
 // The board: a grassy slab on a soil base, tagged "Board" for the hammer.
@@ -184,9 +181,10 @@ Template strikeEffect(bool onMole) {
 
 SceneObject& marker(SceneObject& canvas, const std::string& name, const std::string& text, Color color) {
     SceneObject& card = canvas.addChild(name);
-    ui::place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 380.0f}, {520.0f, 170.0f});
+    // Between the score and the board, clear of the moles.
+    ui::place(card, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -522.0f}, {440.0f, 100.0f});
     ui::roundedImage(card, {1.0f, 1.0f, 1.0f, 0.92f}).raycastTarget = false;
-    ui::label(card, "Text", text, 96, color, TextAnchor::MiddleCenter, true);
+    ui::label(card, "Text", text, 66, color, TextAnchor::MiddleCenter, true);
     card.setActive(false);
     return card;
 }

@@ -125,6 +125,40 @@ TEST(OffscreenRender, LitCubeSpriteAndOverlayLandWhereExpected) {
     gl().renderer()->useDeviceQuality();
 }
 
+// A clipping material leaves out what lies on the positive side of its
+// world plane: here the right half of a cube, where x > 0.
+TEST(OffscreenRender, AClippingPlaneCutsAwayOneSideOfAMesh) {
+    REQUIRE_GL();
+    Scene scene;
+    sized(scene, 64, 64);
+    SceneObject& cam = scene.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 0, -5});
+    Camera& camera = cam.add<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color::black();
+    camera.fieldOfView = 40.0f;
+    auto cut = std::make_shared<Material>();
+    cut->shading = Shading::Unlit;
+    cut->color = Color::white();
+    SceneObject& box = scene.createObject("Cube");
+    box.transform().setLocalScale({1.6f, 1.6f, 1.6f});
+    box.add<MeshRenderer>(cube(), cut);
+
+    gl().renderer()->setQuality({false, 0});
+    std::string error;
+    auto whole = gl().renderToTexture(scene, error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(whole->getPixel(40, 32), (Color32{255, 255, 255, 255}));
+    cut->clipping = true;
+    cut->clipPlane = {1, 0, 0, 0};
+    auto clipped = gl().renderToTexture(scene, error);
+    ASSERT_TRUE(clipped) << error;
+    EXPECT_EQ(clipped->getPixel(24, 32), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(clipped->getPixel(40, 32), (Color32{0, 0, 0, 255}));
+    gl().renderer()->useDeviceQuality();
+}
+
 TEST(OffscreenRender, ShadowsDarkenTheGroundBesideACube) {
     REQUIRE_GL();
     Scene scene;

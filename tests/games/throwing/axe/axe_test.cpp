@@ -8,7 +8,9 @@
 #include "engine/core/scene.h"
 #include "games/throwing/axe/axe_touch_script.h"
 #include "games/throwing/axe/template.h"
+#include "tests/support/game_app.h"
 #include "tests/support/game_scene.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/scene_driver.h"
 #include "tests/support/test_host.h"
 
@@ -101,6 +103,26 @@ TEST_F(AxeTest, AMissIsMarkedWhereTheTappedObjectStoodAfterItHasGone) {
     ASSERT_NE(game->temp3.get(), nullptr);
     EXPECT_NEAR(game->temp3->transform().position().x, where.x, 1e-4f);
     EXPECT_NEAR(game->temp3->transform().position().z, where.z, 1e-4f);
+}
+
+}  // namespace
+}  // namespace tb::test
+
+namespace tb::test {
+namespace {
+
+// In the app: a tap on the control bar's sound button is the bar's, never
+// a swing.
+TEST(AxeInTheApp, ATapOnTheControlBarSwingsNothing) {
+    TempFolder temp;
+    HubApp app{temp.path()};
+    app.step();
+    app.launch(13, 30);
+    ASSERT_EQ(app.currentGame(), "Game 13 Axe Chopping(Clone)");
+    const Json button = app.find("Canvas/ControlPanel/SoundButton")["object"]["position"];
+    app.tap(button[0], button[1]);
+    const Json animating = app.send({{"cmd", "get"}, {"component", "AxeTouchScript"}, {"field", "Isanimating"}});
+    EXPECT_EQ(animating["value"], false);
 }
 
 }  // namespace
