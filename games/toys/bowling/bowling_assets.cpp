@@ -18,7 +18,8 @@ namespace {
 // The pin's outside from its foot to the crown (x = radius, y = height).
 std::vector<Vec2> pinProfile() {
     return {{0.0f, 0.0f},    {0.034f, 0.0f},  {0.052f, 0.05f}, {0.064f, 0.12f}, {0.058f, 0.19f},
-            {0.036f, 0.27f}, {0.028f, 0.31f}, {0.036f, 0.36f}, {0.040f, 0.40f}, {0.030f, 0.435f},
+            {0.036f, 0.27f}, {0.033f, 0.284f}, {0.031f, 0.298f}, {0.029f, 0.31f}, {0.029f, 0.316f},
+            {0.031f, 0.33f}, {0.036f, 0.36f}, {0.040f, 0.40f}, {0.030f, 0.435f},
             {0.0f, kPinHeight}};
 }
 
@@ -27,7 +28,7 @@ Mesh pinMesh() {
     Mesh mesh = latheMesh(pinProfile(), 28);
     mesh.colors.clear();
     for (const Vec3& v : mesh.vertices) {
-        const bool band = (v.y > 0.285f && v.y < 0.30f) || (v.y > 0.315f && v.y < 0.33f);
+        const bool band = (v.y > 0.283f && v.y < 0.299f) || (v.y > 0.315f && v.y < 0.331f);
         mesh.colors.push_back(band ? Color{0.85f, 0.10f, 0.12f, 1} : Color{0.97f, 0.97f, 0.95f, 1});
     }
     mesh.name = "bowling-pin";

@@ -5,6 +5,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/scenery/solid_box.h"
+#include "common/behaviours/keep_in_view.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -42,9 +43,14 @@ SceneObject& solid(SceneObject& parent, const std::string& name, Vec3 centre, Ve
 }
 
 void addCamera(SceneObject& root) {
-    Camera& camera = Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 44.0f, {0.10f, 0.05f, 0.20f, 1.0f});
+    // The lane stays whole across the narrowest phones.
+    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
+                                                .lookAt = kLookAt,
+                                                .verticalFieldOfView = 44.0f,
+                                                .horizontalFieldOfView = 25.0f,
+                                                .background = {0.10f, 0.05f, 0.20f, 1.0f},
+                                                .farClipPlane = 60.0f});
     camera.nearClipPlane = 0.1f;
-    camera.farClipPlane = 60.0f;
 
     SceneObject& light = root.addChild("Light");
     light.transform().setRotation(lookRotation({0.3f, -1.0f, 0.6f}));

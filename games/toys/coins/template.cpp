@@ -112,7 +112,7 @@ void addRails(SceneObject& root) {
     const float depth = 14.0f;
     rail("Left", {-kBoardWidth * 0.5f - 0.5f, 0.0f, 6.5f}, {1.0f, 20.0f, depth});
     rail("Right", {kBoardWidth * 0.5f + 0.5f, 0.0f, 6.5f}, {1.0f, 20.0f, depth});
-    rail("Bottom", {0.0f, kScatterDown - 1.6f, 6.5f}, {kBoardWidth, 1.0f, depth});
+    rail("Bottom", {0.0f, kScatterDown - 1.1f, 6.5f}, {kBoardWidth, 1.0f, depth});  // clear of the shuffle button
     rail("Top", {0.0f, kScatterUp + 1.3f, 6.5f}, {kBoardWidth, 1.0f, depth});
 }
 

@@ -1,5 +1,6 @@
 #include "games/toys/dice/dice_control.h"
 
+#include "common/impact/limit_speed.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/physics3d/collision.h"
@@ -44,7 +45,8 @@ void DiceControl::fixedUpdate() {
         velocity += Vec3::up() * (gravity * 2.0f * manager->fallMultiplierSpeed * scene().clock().fixedDeltaTime());
         body->setVelocity(velocity);
     }
-    if (length(velocity) > manager->maxSpeed) body->setVelocity(normalized(velocity) * manager->maxSpeed);
+    const Vec3 capped = cappedVelocity(velocity, manager->maxSpeed);
+    if (capped != velocity) body->setVelocity(capped);
 }
 
 void DiceControl::onCollisionEnter(const Collision& collision) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/impact/impact_volume.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/math/quat.h"
@@ -90,7 +91,7 @@ void GameManager::PlayCollision(Vec3 /*position*/, float volume) {
     // Sounds are flat here, so the point of impact changes nothing.
     AudioSource* source = hitSound.get();
     if (!source || source->isPlaying() || !source->isActiveAndEnabled()) return;
-    source->playOneShot(source->clip(), std::clamp(volume, 0.0f, 1.0f));
+    source->playOneShot(source->clip(), volumeForSpeed(volume, 1.0f));
 }
 
 }  // namespace tb

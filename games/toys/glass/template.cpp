@@ -3,6 +3,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/scenery/solid_box.h"
+#include "common/behaviours/keep_in_view.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -30,9 +31,13 @@ constexpr Vec3 kSpawnPoint{0.0f, 9.8f, 0.0f};  // the tallest glass stays clear 
 constexpr float kPlayHalfWidth = 3.6f;  // the invisible side walls, inside the narrowest phone's view
 
 Camera& addCamera(SceneObject& root) {
-    Camera& camera =
-        Camera::addPerspectiveMain(root, kCameraAt, kCameraAt + Vec3::forward(), 32.0f, {0.58f, 0.70f, 0.86f, 1.0f});
-    camera.farClipPlane = 80.0f;
+    // The play area between the side walls stays whole on the narrowest phones.
+    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
+                                                .lookAt = kCameraAt + Vec3::forward(),
+                                                .verticalFieldOfView = 32.0f,
+                                                .horizontalFieldOfView = 15.0f,
+                                                .background = {0.58f, 0.70f, 0.86f, 1.0f},
+                                                .farClipPlane = 80.0f});
 
     SceneObject& light = root.addChild("Light");
     light.transform().setRotation(lookRotation({-0.35f, -0.6f, 1.0f}));

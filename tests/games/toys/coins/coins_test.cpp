@@ -180,12 +180,13 @@ TEST(CoinSearch, ACoinFoundThroughTheDriver) {
     game.clearAround();
     test::SceneDriver driver(game.scene);
     const std::string cover = std::string(kCopy) + "/Canvas/HUD/blocksReset";
-    const Json before = driver.get("CoinsController", "coinToSearch");
+    const Handle<SceneObject> before = game.manager->coinToSearch;
     driver.tap(test::screenOf(*game.hidden()));
     EXPECT_EQ(driver.ok({{"cmd", "find"}, {"path", cover}})["object"]["active"], true);
     driver.seconds(2.6);
     EXPECT_EQ(driver.ok({{"cmd", "find"}, {"path", cover}})["object"]["active"], false);
-    EXPECT_NE(driver.get("CoinsController", "coinToSearch"), before);  // a new coin to find
+    EXPECT_EQ(before.get(), nullptr);  // a new coin to find in its place
+    EXPECT_NE(driver.get("CoinsController", "coinToSearch"), nullptr);
 }
 
 }  // namespace
