@@ -7,8 +7,9 @@
 
 #include "common/balloon/balloon_look.h"
 #include "common/kit/particles.h"
-#include "common/staging/choice_row.h"
+#include "common/hud/item_buttons.h"
 #include "common/staging/counter_panel.h"
+#include "common/staging/highlight_frame.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_build.h"
+#include "games/creative/balloon_pop/balloon_bob.h"
 #include "games/creative/balloon_pop/balloon_pop_assets.h"
 #include "games/creative/balloon_pop/ballonemojis.h"
 #include "games/creative/balloon_pop/objectdetect.h"
@@ -107,6 +109,9 @@ SceneObject& addBalloon(SceneObject& board, int number, Vec2 at, const std::stri
     string.transform().setLocalScale({0.025f, 0.3f, 0.025f});
     string.add<MeshRenderer>(assets().mesh("cylinder"), assets().material("balloonpop-string"));
 
+    BalloonBob& bob = balloon.add<BalloonBob>();
+    bob.phase = static_cast<float>(number) * 1.7f;
+    bob.speed = 1.4f + 0.1f * static_cast<float>(number % 4);
     ballonemojis& faces = balloon.add<ballonemojis>();
     for (int e = 0; e < kEmojiCount; ++e) {
         SceneObject& face = balloon.addChild("Emoji " + std::to_string(e));
@@ -142,17 +147,20 @@ void addCounter(SceneObject& canvas, objectdetect& game) {
 }
 
 void addBoardButtons(SceneObject& canvas, objectdetect& game) {
-    ChoiceRowLook look;
+    ItemButtons look;
     look.count = kBalloonBoards;
-    look.picture = [](int i) { return "balloonpop-board-" + std::to_string(i); };
-    look.buttonSize = kButtonSize;
+    look.perRow = kBalloonBoards;
+    look.size = {kButtonSize, kButtonSize};
     look.gap = kButtonGap;
     look.bottom = 110.0f;
-    ChoiceRow row = addChoiceRow(canvas, "BoardButtons", "Board", look, game, "emojiesbutton");
-    game.selected = row.highlights;
+    look.name = "Board";
+    look.picture = [](int i) { return "balloonpop-board-" + std::to_string(i); };
+    look.highlight = highlightFramePicture();
+    look.highlightMargin = 0.0f;
+    const std::vector<SceneObject*> buttons = addItemButtons(canvas, "BoardButtons", game, "emojiesbutton", look, &game.selected);
     // The board's number on the balloon of its button, in a deeper shade of the tile.
     for (int i = 0; i < kBalloonBoards; ++i) {
-        SceneObject& number = ui::fill(row.row.child(i), "Number");
+        SceneObject& number = ui::fill(*buttons[static_cast<std::size_t>(i)], "Number");
         ui::place(number, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -4.0f});
         const Color tile = kBalloonColours[static_cast<std::size_t>(i) % kBalloonColours.size()].color;
         ui::label(number, "Text", std::to_string(i + 1), 50, Color{tile.r * 0.7f, tile.g * 0.7f, tile.b * 0.7f, 1},

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "common/staging/choice_row.h"
+#include "common/hud/item_buttons.h"
+#include "common/staging/highlight_frame.h"
 #include "common/staging/mesh_child.h"
 #include "common/staging/stage.h"
 #include "engine/assets/assets.h"
@@ -135,12 +136,17 @@ void addPressButton(SceneObject& canvas, hydralicPress& press) {
 }
 
 void addToyButtons(SceneObject& canvas, hydralicPress& press) {
-    ChoiceRowLook look;
+    ItemButtons look;
     look.count = kPressToyCount;
-    look.picture = [](int i) { return "press-toy-" + std::to_string(i); };
-    look.buttonSize = 112.0f;
+    look.perRow = kPressToyCount;
+    look.size = {112.0f, 112.0f};
     look.gap = 4.0f;
-    press.selected = addChoiceRow(canvas, "ToyButtons", "Toy", look, press, "toysbutton").highlights;
+    look.bottom = 90.0f;
+    look.name = "Toy";
+    look.picture = [](int i) { return "press-toy-" + std::to_string(i); };
+    look.highlight = highlightFramePicture();
+    look.highlightMargin = 0.0f;
+    addItemButtons(canvas, "ToyButtons", press, "toysbutton", look, &press.selected);
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "common/staging/choice_row.h"
+#include "common/hud/item_buttons.h"
 #include "common/staging/counter_panel.h"
+#include "common/staging/highlight_frame.h"
 #include "common/staging/stage.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -63,13 +64,17 @@ void addPicture(SceneObject& canvas, SharkToyManager& manager) {
 }
 
 void addAnimalButtons(SceneObject& canvas, SharkToyManager& manager) {
-    ChoiceRowLook look;
+    ItemButtons look;
     look.count = SharkToyManager::kAnimalCount;
-    look.picture = [](int i) { return "shark-animal-" + std::to_string(i); };
-    look.buttonSize = 220.0f;
+    look.perRow = SharkToyManager::kAnimalCount;
+    look.size = {220.0f, 220.0f};
     look.gap = 40.0f;
     look.bottom = 170.0f;
-    manager.selected = addChoiceRow(canvas, "AnimalButtons", "Animal", look, manager, "Sharktoybutton").highlights;
+    look.name = "Animal";
+    look.picture = [](int i) { return "shark-animal-" + std::to_string(i); };
+    look.highlight = highlightFramePicture();
+    look.highlightMargin = 0.0f;
+    addItemButtons(canvas, "AnimalButtons", manager, "Sharktoybutton", look, &manager.selected);
 }
 
 }  // namespace

@@ -1,19 +1,14 @@
-// The staging pieces: a stage camera that opens its view on narrow screens
-// only, and a row of picture buttons that call their method with their
-// index and carry one highlight each.
+// The stage camera and the width fit: the view opens on narrow screens
+// only, perspective or orthographic.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "common/behaviours/camera_width_fit.h"
-#include "common/staging/choice_row.h"
 #include "common/staging/stage.h"
-#include "engine/core/behaviour.h"
-#include "engine/core/reflection.h"
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
 
 namespace tb {
 namespace {
@@ -73,31 +68,6 @@ TEST(StageCameraTest, AnOrthographicCameraGrowsOnNarrowScreensOnly) {
     EXPECT_NEAR(fit.orthographicSizeFor(9.0f / 16.0f), 5.0f * 16.0f / 9.0f, 1e-4f);
     EXPECT_FLOAT_EQ(fit.orthographicSizeFor(3.0f / 4.0f), 8.0f);
     EXPECT_FLOAT_EQ(fit.orthographicSizeFor(0.0f), 8.0f);
-}
-
-class Picker : public Behaviour {
-public:
-    int picked = -1;
-    static void reflect(Reflection<Picker>& r) { r.method("pick", &Picker::pick); }
-    void pick(int index) { picked = index; }
-};
-
-TEST(ChoiceRowTest, ButtonIPicksItemIAndOnlyTheFirstHighlightShowsAtTheStart) {
-    Scene scene;
-    SceneObject& canvas = scene.createObject("Canvas");
-    Picker& picker = scene.createObject("Game").add<Picker>();
-    ChoiceRowLook look;
-    look.count = 4;
-    look.picture = [](int i) { return "picture-" + std::to_string(i); };
-    ChoiceRow row = addChoiceRow(canvas, "Row", "Item", look, picker, "pick");
-    ASSERT_EQ(row.row.childCount(), 4);
-    ASSERT_EQ(row.highlights.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(row.row.child(i).name(), "Item " + std::to_string(i));
-        EXPECT_EQ(row.highlights[static_cast<std::size_t>(i)]->activeSelf(), i == 0);
-    }
-    row.row.child(2).get<Button>()->click();
-    EXPECT_EQ(picker.picked, 2);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(BalloonPopDriverTest, PoppingAWholeBoardBringsTheNextAndAButtonPicksAnother
     EXPECT_TRUE(game.active("Boards/Board 1"));
     EXPECT_EQ(game.events().back(), "gballon_btn_shape2");
 
-    game.click("Canvas/BoardButtons/Board 3");
+    game.click("Canvas/BoardButtons/Board 4");  // the buttons count from 1
     EXPECT_EQ(game.get("objectdetect", "framnum"), 3);
     EXPECT_TRUE(game.active("Boards/Board 3"));
     EXPECT_FALSE(game.active("Boards/Board 1"));

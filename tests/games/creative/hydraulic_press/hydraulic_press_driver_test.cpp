@@ -25,10 +25,10 @@ TEST(HydraulicPressDriverTest, HoldingTheButtonCrushesTheToyAndTheNextToyFollows
     const auto events = game.events();
     EXPECT_NE(std::find(events.begin(), events.end(), "ghydralicpress_btn_car"), events.end());
 
-    game.click("Canvas/ToyButtons/Toy 7");
+    game.click("Canvas/ToyButtons/Toy 8");  // the buttons count from 1
     EXPECT_EQ(game.get("hydralicPress", "toyGeneratednumber"), 7);
     EXPECT_EQ(game.events().back(), "ghydralicpress_btn_babyhorse");
-    EXPECT_TRUE(game.active("Canvas/ToyButtons/Toy 7/Selected"));
+    EXPECT_TRUE(game.active("Canvas/ToyButtons/Toy 8/Selected"));
 }
 
 }  // namespace
