@@ -1,5 +1,6 @@
 #pragma once
-// A solid piece of a model built from primitives: a child object placed,
+// The kit's mesh child (common/kit/mesh_child.h) with its pose given as
+// three vectors. A solid piece of a model built from primitives: a child object placed,
 // turned and scaled in its parent, drawing a registry mesh with a registry
 // material (a toy's leg, a press column, a pencil's ferrule).
 #include <string>
