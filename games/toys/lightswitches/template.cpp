@@ -10,6 +10,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_build.h"
@@ -25,13 +26,13 @@ constexpr Vec3 kPlateSize{0.56f, 0.82f, 0.06f};
 
 // A few sparks thrown off the rocker each time a look appears.
 void addSparks(SceneObject& look, Color tint) {
-    ParticleSystem& sparks = addParticleBurst(look, "Sparks", "lightswitches-spark", 16, 30, 0.3f);
+    ParticleSystem& sparks = addParticleBurst(look, "Sparks", "lightswitches-spark", 26, 30, 0.3f);
     sparks.object().transform().setLocalPosition({0.0f, 0.0f, -0.08f});
     sparks.shape = ParticleShape::Sphere;
     sparks.radius = 0.12f;
-    sparks.startSpeed = {0.5f, 1.3f};
+    sparks.startSpeed = {0.7f, 1.8f};
     sparks.startLifetime = {0.25f, 0.5f};
-    sparks.startSize = {0.05f, 0.13f};
+    sparks.startSize = {0.08f, 0.2f};
     sparks.startColor = {tint, Color::white()};
     sparks.simulationSpace = SimulationSpace::World;
     sparks.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
@@ -66,22 +67,22 @@ SwitchLooks addSwitch(SceneObject& root, const std::string& name, float x, const
 }
 
 SceneObject& addRoom(SceneObject& root) {
-    addMeshChild(root, "Wall", "cube", "lightswitches-wall", {{0.0f, 2.2f, kWallZ + 0.1f}, {10.0f, 6.0f, 0.2f}});
+    addMeshChild(root, "Wall", "cube", "lightswitches-wall", {{0.0f, 3.5f, kWallZ + 0.1f}, {10.0f, 8.6f, 0.2f}});
     addMeshChild(root, "Skirting", "cube", "lightswitches-skirting", {{0.0f, 0.09f, kWallZ - 0.02f}, {10.0f, 0.18f, 0.06f}});
     addMeshChild(root, "Floor", "cube", "lightswitches-floor", {{0.0f, -0.1f, 0.0f}, {10.0f, 0.2f, 7.0f}});
     addMeshChild(root, "Rug", "cylinder", "lightswitches-rug", {{-0.2f, 0.01f, 1.3f}, {2.6f, 0.01f, 1.6f}});
 
     SceneObject& window = root.addChild("Window");
-    window.transform().setLocalPosition({-1.55f, 2.35f, kWallZ - 0.03f});
-    addMeshChild(window, "Frame", "rounded-cube", "lightswitches-frame", {{}, {1.2f, 1.4f, 0.06f}});
-    addMeshChild(window, "Night", "cube", "lightswitches-night", {{0.0f, 0.0f, -0.035f}, {1.02f, 1.22f, 0.02f}});
-    addMeshChild(window, "Moon", "sphere", "lightswitches-moon", {{0.22f, 0.28f, -0.05f}, {0.22f, 0.22f, 0.02f}});
-    addMeshChild(window, "MoonGlow", "quad", "lightswitches-moonlight", {{0.22f, 0.28f, -0.07f}, {0.7f, 0.7f, 1.0f}});
-    addMeshChild(window, "Bar", "cube", "lightswitches-frame", {{0.0f, 0.0f, -0.05f}, {0.05f, 1.22f, 0.02f}});
-    addMeshChild(window, "Rail", "cube", "lightswitches-frame", {{0.0f, 0.0f, -0.05f}, {1.02f, 0.05f, 0.02f}});
+    window.transform().setLocalPosition({-1.45f, 2.35f, kWallZ - 0.03f});
+    addMeshChild(window, "Frame", "rounded-cube", "lightswitches-frame", {{}, {1.0f, 1.3f, 0.06f}});
+    addMeshChild(window, "Night", "cube", "lightswitches-night", {{0.0f, 0.0f, -0.035f}, {0.84f, 1.12f, 0.02f}});
+    addMeshChild(window, "Moon", "sphere", "lightswitches-moon", {{0.19f, 0.28f, -0.05f}, {0.2f, 0.2f, 0.02f}});
+    addMeshChild(window, "MoonGlow", "quad", "lightswitches-moonlight", {{0.19f, 0.28f, -0.07f}, {0.6f, 0.6f, 1.0f}});
+    addMeshChild(window, "Bar", "cube", "lightswitches-frame", {{0.0f, 0.0f, -0.05f}, {0.05f, 1.12f, 0.02f}});
+    addMeshChild(window, "Rail", "cube", "lightswitches-frame", {{0.0f, 0.0f, -0.05f}, {0.84f, 0.05f, 0.02f}});
 
     SceneObject& desk = root.addChild("Desk");
-    desk.transform().setLocalPosition({1.55f, 0.0f, 2.45f});
+    desk.transform().setLocalPosition({1.42f, 0.0f, 2.45f});
     addMeshChild(desk, "Top", "rounded-cube", "lightswitches-desk", {{0.0f, 0.82f, 0.0f}, {1.5f, 0.08f, 0.8f}});
     for (const float x : {-0.65f, 0.65f})
         addMeshChild(desk, "Leg", "cube", "lightswitches-desk", {{x, 0.4f, 0.0f}, {0.07f, 0.8f, 0.6f}});
@@ -93,7 +94,7 @@ SceneObject& addRoom(SceneObject& root) {
 SceneObject& addCeilingLamp(SceneObject& root) {
     SceneObject& fitting = root.addChild("CeilingLamp");
     fitting.transform().setLocalPosition({0.35f, 3.15f, 1.4f});
-    addMeshChild(fitting, "Cord", "cylinder", "lightswitches-black", {{0.0f, 0.8f, 0.0f}, {0.03f, 0.8f, 0.03f}});
+    addMeshChild(fitting, "Cord", "cylinder", "lightswitches-black", {{0.0f, 1.2f, 0.0f}, {0.03f, 1.2f, 0.03f}}).castShadows = false;
     addMeshChild(fitting, "Shade", "cone", "lightswitches-shade", {{0.0f, 0.0f, 0.0f}, {0.9f, 0.42f, 0.9f}});
     addMeshChild(fitting, "Cap", "cylinder", "lightswitches-brass", {{0.0f, 0.2f, 0.0f}, {0.14f, 0.05f, 0.14f}});
     SceneObject& lamp = fitting.addChild("Lightobject");
@@ -110,7 +111,7 @@ SceneObject& addDeskLamp(SceneObject& desk) {
     stand.transform().setLocalPosition({0.25f, 0.86f, 0.05f});
     addMeshChild(stand, "Base", "cylinder", "lightswitches-lamp", {{0.0f, 0.02f, 0.0f}, {0.32f, 0.02f, 0.32f}});
     addMeshChild(stand, "Arm", "cylinder", "lightswitches-brass", {{0.0f, 0.3f, 0.0f}, {0.04f, 0.3f, 0.04f}, {0, 0, 12}});
-    addMeshChild(stand, "Shade", "cone", "lightswitches-lamp", {{-0.2f, 0.56f, 0.0f}, {0.36f, 0.3f, 0.36f}, {0, 0, 35}});
+    addMeshChild(stand, "Shade", "cone", "lightswitches-lamp", {{-0.17f, 0.55f, 0.0f}, {0.36f, 0.3f, 0.36f}, {0, 0, -40}});
     SceneObject& lamp = stand.addChild("Lightobject2");
     addMeshChild(lamp, "Bulb", "sphere", "lightswitches-bulb", {{-0.26f, 0.48f, 0.0f}, {0.11f, 0.11f, 0.11f}});
     addMeshChild(lamp, "Halo", "quad", "lightswitches-desk-halo", {{-0.28f, 0.44f, -0.25f}, {1.0f, 1.0f, 1.0f}});
@@ -144,7 +145,9 @@ Template lightSwitchesTemplate(std::string name) {
 
         SceneObject& canvas = addToyCanvas(root);
         SceneObject& offpanel = ui::fill(canvas, "offpanel");
-        ui::assetImage(offpanel, "white", {0.01f, 0.02f, 0.07f, 0.45f}).raycastTarget = false;
+        Image& dark = ui::assetImage(offpanel, "white", {0.01f, 0.02f, 0.07f, 0.45f});
+        dark.preserveAspect = false;  // the whole screen
+        dark.raycastTarget = false;
         offpanel.setActive(false);
         addHintCard(canvas, "Tap a switch", {0.06f, 0.06f, 0.14f, 0.6f});
 
