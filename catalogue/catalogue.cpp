@@ -43,6 +43,7 @@
 #include "games/toys/darts/template.h"
 #include "games/toys/dice/template.h"
 #include "games/toys/glass/template.h"
+#include "games/toys/lightswitches/template.h"
 #include "games/toys/magnets/template.h"
 #include "games/toys/marbles/template.h"
 #include "games/toys/nails/template.h"
@@ -133,7 +134,7 @@ constexpr std::array<GameRow, 50> kGames{{
     {46, "Nail Hammering", 45, "triangle", kMachine, nailHammeringTemplate},
     {47, "Smiley Faces", 5, "kitty", kFidget, smileyFacesTemplate},
     {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
-    {49, "Light Switches", 48, "moon", kMachine, nullptr},
+    {49, "Light Switches", 48, "moon", kMachine, lightSwitchesTemplate},
     {50, "Balloon Pumping", 49, "popsicle", kMachine, balloonPumpingTemplate},
 }};
 

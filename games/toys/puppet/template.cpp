@@ -3,7 +3,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
@@ -119,11 +119,7 @@ Text& addCounter(SceneObject& root) {
 Template puppetTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         definePuppetAssets();
-        addFramedMainCamera(root, {.position = {0.0f, 2.0f, -8.0f},
-                              .lookAt = {0.0f, 1.55f, 0.0f},
-                              .verticalFieldOfView = 44.0f,
-                              .horizontalFieldOfView = 24.0f,
-                              .background = {0.20f, 0.12f, 0.22f, 1.0f}});
+        addStageCamera(root, {.at = {0.0f, 2.0f, -8.0f}, .lookAt = {0.0f, 1.55f, 0.0f}, .background = {0.20f, 0.12f, 0.22f, 1.0f}, .fieldOfView = 44.0f, .fitWidth = 3.41f});
         addStageLight(root, {40.0f, -20.0f, 0.0f}, 1.1f);
         addMeshChild(root, "Backdrop", "cube", "puppet-curtain", {{0.0f, 2.0f, 3.0f}, {14.0f, 12.0f, 0.2f}});
 

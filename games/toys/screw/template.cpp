@@ -3,7 +3,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
@@ -67,11 +67,7 @@ ParticleSystem& addStopRing(SceneObject& root) {
 Template screwAndNutTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineScrewAssets();
-        addFramedMainCamera(root, {.position = {0.0f, 1.45f, -3.7f},
-                              .lookAt = {0.0f, 0.88f, 0.0f},
-                              .verticalFieldOfView = 36.0f,
-                              .horizontalFieldOfView = 22.6f,
-                              .background = {0.16f, 0.21f, 0.30f, 1.0f}});
+        addStageCamera(root, {.at = {0.0f, 1.45f, -3.7f}, .lookAt = {0.0f, 0.88f, 0.0f}, .background = {0.16f, 0.21f, 0.30f, 1.0f}, .fieldOfView = 36.0f, .fitWidth = 1.50f});
         addStageLight(root, {48.0f, -32.0f, 0.0f}, 1.1f);
 
         addMeshChild(root, "Bench", "rounded-cube", "screw-bench", {{0.0f, -0.2f, 0.6f}, {6.0f, 0.4f, 4.0f}});

@@ -6,7 +6,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/anim/animation_clip.h"
@@ -102,11 +102,7 @@ SceneObject& addFace(SceneObject& root, SceneObject& board, int number, float y)
 Template smileyFacesTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineSmileyAssets();
-        addFramedMainCamera(root, {.position = {0.0f, 0.0f, -13.5f},
-                              .lookAt = {0.0f, 0.0f, 0.0f},
-                              .verticalFieldOfView = 43.0f,
-                              .horizontalFieldOfView = 15.2f,
-                              .background = {0.98f, 0.88f, 0.93f, 1.0f}});
+        addStageCamera(root, {.at = {0.0f, 0.0f, -13.5f}, .lookAt = {0.0f, 0.0f, 0.0f}, .background = {0.98f, 0.88f, 0.93f, 1.0f}, .fieldOfView = 43.0f, .fitWidth = 3.60f});
         addStageLight(root, {30.0f, -25.0f, 0.0f}, 1.1f);
 
         SceneObject& board = root.addChild("Board");

@@ -3,7 +3,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/assets/assets.h"
@@ -45,11 +45,7 @@ ParticleSystem& addPuff(SceneObject& pipe) {
 Template springPipeTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineSpringPipeAssets();
-        Camera& camera = addFramedMainCamera(root, {.position = {0.0f, 0.9f, -6.6f},
-                                               .lookAt = {0.0f, 0.75f, 0.0f},
-                                               .verticalFieldOfView = 42.0f,
-                                               .horizontalFieldOfView = 15.5f,
-                                               .background = {0.99f, 0.90f, 0.80f, 1.0f}});
+        Camera& camera = addStageCamera(root, {.at = {0.0f, 0.9f, -6.6f}, .lookAt = {0.0f, 0.75f, 0.0f}, .background = {0.99f, 0.90f, 0.80f, 1.0f}, .fieldOfView = 42.0f, .fitWidth = 1.80f});
         addStageLight(root, {35.0f, -25.0f, 0.0f}, 1.05f);
 
         addMeshChild(root, "Rod", "cylinder", "springpipe-mount", {{0.0f, kPipeTop + 0.22f, 0.0f}, {0.22f, 3.0f, 0.22f}, {0.0f, 0.0f, 90.0f}});

@@ -5,7 +5,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/stage/captions.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/kit/mesh_child.h"
 #include "common/stage/stage.h"
 #include "engine/anim/animation_clip.h"
@@ -130,11 +130,7 @@ Template staplerSheetTemplate() {
 Template staplerTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineStaplerAssets();
-        addFramedMainCamera(root, {.position = {0.6f, 6.4f, -3.9f},
-                              .lookAt = {0.6f, 0.0f, 0.45f},
-                              .verticalFieldOfView = 40.0f,
-                              .horizontalFieldOfView = 27.6f,
-                              .background = {0.30f, 0.24f, 0.20f, 1.0f}});
+        addStageCamera(root, {.at = {0.6f, 6.4f, -3.9f}, .lookAt = {0.6f, 0.0f, 0.45f}, .background = {0.30f, 0.24f, 0.20f, 1.0f}, .fieldOfView = 40.0f, .fitWidth = 3.80f});
         addStageLight(root, {55.0f, -30.0f, 0.0f}, 1.05f);
         addBox(root, "Desk", "stapler-desk", {0.0f, -0.15f, 4.0f}, {14.0f, 0.3f, 20.0f});
 
