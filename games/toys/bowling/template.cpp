@@ -1,17 +1,19 @@
 #include "games/toys/bowling/template.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/scenery/solid_box.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -44,12 +46,13 @@ SceneObject& solid(SceneObject& parent, const std::string& name, Vec3 centre, Ve
 
 void addCamera(SceneObject& root) {
     // The lane stays whole across the narrowest phones.
-    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
-                                                .lookAt = kLookAt,
-                                                .verticalFieldOfView = 44.0f,
-                                                .horizontalFieldOfView = 25.0f,
-                                                .background = {0.10f, 0.05f, 0.20f, 1.0f},
-                                                .farClipPlane = 60.0f});
+    // The lane's 25 degrees across stay in view on the narrowest phones.
+    Camera& camera = addStageCamera(root, {.at = kCameraAt,
+                                           .lookAt = kLookAt,
+                                           .background = {0.10f, 0.05f, 0.20f, 1.0f},
+                                           .fieldOfView = 44.0f,
+                                           .fitWidth = 2.0f * length(kLookAt - kCameraAt) * std::tan(12.5f * kDeg2Rad),
+                                           .farClip = 60.0f});
     camera.nearClipPlane = 0.1f;
 
     SceneObject& light = root.addChild("Light");

@@ -3,13 +3,14 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/scenery/solid_box.h"
-#include "common/behaviours/keep_in_view.h"
+#include "common/staging/stage.h"
 #include "common/impact/impact_sound.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,12 +33,13 @@ constexpr float kPlayHalfWidth = 3.6f;  // the invisible side walls, inside the 
 
 Camera& addCamera(SceneObject& root) {
     // The play area between the side walls stays whole on the narrowest phones.
-    Camera& camera = addFramedMainCamera(root, {.position = kCameraAt,
-                                                .lookAt = kCameraAt + Vec3::forward(),
-                                                .verticalFieldOfView = 32.0f,
-                                                .horizontalFieldOfView = 15.0f,
-                                                .background = {0.58f, 0.70f, 0.86f, 1.0f},
-                                                .farClipPlane = 80.0f});
+    // 15 degrees across stay in view on the narrowest phones.
+    Camera& camera = addStageCamera(root, {.at = kCameraAt,
+                                           .lookAt = kCameraAt + Vec3::forward(),
+                                           .background = {0.58f, 0.70f, 0.86f, 1.0f},
+                                           .fieldOfView = 32.0f,
+                                           .fitWidth = 2.0f * std::tan(7.5f * kDeg2Rad),
+                                           .farClip = 80.0f});
 
     SceneObject& light = root.addChild("Light");
     light.transform().setRotation(lookRotation({-0.35f, -0.6f, 1.0f}));
