@@ -5,6 +5,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/kit/sprite_child.h"
+#include "common/kit/volume_button.h"
 #include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -70,6 +71,7 @@ SceneObject& addConfetti(SceneObject& root) {
 void addInterface(SceneObject& root, PopupManager& manager) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
+    addVolumeButton(canvasObject);
 
     SceneObject& plate = canvasObject.addChild("CounterPlate");
     ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -270.0f}, {300.0f, 120.0f});
