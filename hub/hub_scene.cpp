@@ -217,8 +217,12 @@ void buildControlPanel(SceneObject& canvas, QueloraManager& hub) {
     Image& nextImage = next.add<Image>();
     nextImage.preserveAspect = true;
     next.add<Button>().onClick.addBinding(hub, "NextGameBtn");
-    Text& caption = ui::label(next, "Caption", "Next", 34, Color::white(), TextAnchor::UpperCenter, true);
-    ui::place(caption.object(), {0, 0}, {1, 0}, {0.0f, -30.0f}, {40.0f, 50.0f});
+    // The caption sits on a dark pill of its own, readable over any game.
+    SceneObject& pill = next.addChild("CaptionPlate");
+    ui::place(pill, {0.5f, 0}, {0.5f, 0}, {0.0f, -28.0f}, {150.0f, 52.0f});
+    ui::roundedImage(pill, face).raycastTarget = false;
+    Text& caption = ui::label(next, "Caption", "Next", 34, Color::white(), TextAnchor::MiddleCenter, true);
+    ui::place(caption.object(), {0.5f, 0}, {0.5f, 0}, {0.0f, -28.0f}, {150.0f, 52.0f});
     next.setActive(false);
     hub.nextGameButton = nextImage;
 
@@ -331,15 +335,16 @@ void buildActivitiesPanel(SceneObject& canvas, QueloraManager& hub) {
 }
 
 void buildQuitPanel(SceneObject& canvas, QueloraManager& hub) {
-    SceneObject& quit = dialog(canvas, "QuitPanel", "Leave Toybox?", {880.0f, 540.0f});
-    cardText(quit, "Question", "Do you want to stop playing?", 40.0f, {760.0f, 90.0f}, 44, {0.45f, 0.43f, 0.6f, 1.0f});
+    SceneObject& quit = dialog(canvas, "QuitPanel", "Leave Toybox?", {880.0f, 720.0f});
+    cardText(quit, "Question", "Do you want to stop playing?", 110.0f, {760.0f, 90.0f}, 44, {0.45f, 0.43f, 0.6f, 1.0f});
     ui::button(quit, "NoButton", "Stay", {0.5f, 0}, {-190.0f, 110.0f}, {330.0f, 130.0f}, kAccent, 52)
         .onClick.addBinding(hub, "QUITno");
     ui::button(quit, "YesButton", "Quit", {0.5f, 0}, {190.0f, 110.0f}, {330.0f, 130.0f}, {0.72f, 0.7f, 0.82f, 1.0f}, 52)
         .onClick.addBinding(hub, "QUITyes");
-    // Under the card, offered when the back key asks; the menu's quit button hides it.
+    // On the card between the question and the answers, offered when the
+    // back key asks; the menu's quit button hides it.
     Button& promo = ui::button(*quit.parent(), "CrossPromoButton", "Try our colouring app", {0.5f, 0.5f},
-                               {0.0f, -400.0f}, {600.0f, 130.0f}, kWarm, 46);
+                               {0.0f, -30.0f}, {600.0f, 120.0f}, kWarm, 46);
     promo.onClick.addBinding(hub, "CrossPromoLink");
     hub.CrossPromoButton = promo.object();
     hub.QuitPanel = quit.parent();

@@ -79,7 +79,9 @@ void QueloraManager::OpenActivities() {
 void QueloraManager::CloseActivities() { setActive(ActivitiesPanel, false); }
 
 void QueloraManager::openUrl(const char* url) {
-    if (DeviceServices* device = scene().services().device) device->openUrl(url);
+    // A link that cannot open (no browser, a refused address) is not left silent.
+    DeviceServices* device = scene().services().device;
+    if (!device || !device->openUrl(url)) toast("The link could not be opened.");
 }
 
 }  // namespace tb

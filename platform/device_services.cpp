@@ -61,8 +61,7 @@ bool DeviceServices::openUrl(std::string url) {
         logWarning("open URL: refused a URL that is not http, https, mailto or an app-store link");
         return false;
     }
-    if (effects_) effects_->openUrl(url);
-    return true;
+    return !effects_ || effects_->openUrl(url);
 }
 
 bool DeviceServices::copyWithToast(const std::string& text, double now) {

@@ -36,7 +36,8 @@ public:
 
     // Recorded always. Only http, https, mailto, market and itms-apps URLs
     // without spaces or control characters reach the desktop; others are
-    // refused with a warning. Returns whether the URL was accepted.
+    // refused with a warning. Returns whether the URL was accepted and, on
+    // a desktop, whether the desktop opened it.
     bool openUrl(std::string url);
     const std::vector<std::string>& urls() const { return urls_; }
 

@@ -135,17 +135,21 @@ void GoogleAdMobController::LoadAd() {
 // ---- shows -------------------------------------------------------------------
 
 void GoogleAdMobController::ShowRewardedVideoAd() {
+    // The general video pays a continue or a random game, never an unlock.
+    RewardTarget target = pendingTarget();
+    if (target == RewardTarget::GameUnlock) target = RewardTarget::Nothing;
     if (rewardedAd) {
         generalRewardEarned_ = false;
         Handle<GoogleAdMobController> self(this);
-        rewardedAd->show([self](const Reward&) {
+        rewardedAd->show([self, target](const Reward&) {
             if (!self) return;
             self->generalRewardEarned_ = true;
-            self->GiveRewardHere();
+            self->giveReward(target);
         });
         return;
     }
     nativereward = true;
+    nativeTarget_ = target;
     if (!renderNative()) clearPendingRewards();
 }
 
@@ -153,29 +157,46 @@ void GoogleAdMobController::ShowGameLocksRewardedVideoAd() {
     if (rewardedAd_random) {
         Handle<GoogleAdMobController> self(this);
         rewardedAd_random->show([self](const Reward&) {
-            if (self) self->GiveRewardHere();
+            if (self) self->giveReward(RewardTarget::GameUnlock);
         });
         return;
     }
+    nativeTarget_ = RewardTarget::GameUnlock;
     RenderAd();
 }
 
-void GoogleAdMobController::GiveRewardHere() {
-    // The 3D matching continue, when that game is running and asked.
+GoogleAdMobController::RewardTarget GoogleAdMobController::pendingTarget() const {
     if (Component* game = liveInstance(scene(), "D3MatchingGameManager");
-        game && reflectedValue<bool>(*game, "is3dmatchingreward") == true) {
-        setReflectedValue(*game, "is3dmatchingreward", false);
-        callReflected(*game, "givereward");
-        return;
+        game && reflectedValue<bool>(*game, "is3dmatchingreward") == true)
+        return RewardTarget::Continue3dMatching;
+    if (Component* hub = liveInstance(scene(), "QueloraManager");
+        hub && reflectedValue<bool>(*hub, "israndomclick") == true)
+        return RewardTarget::RandomGame;
+    return RewardTarget::GameUnlock;
+}
+
+void GoogleAdMobController::GiveRewardHere() { giveReward(pendingTarget()); }
+
+void GoogleAdMobController::giveReward(RewardTarget target) {
+    switch (target) {
+        case RewardTarget::Continue3dMatching:
+            // Paid while the game still runs and still asks: a restart or an
+            // exit withdraws the request by lowering its flag.
+            if (Component* game = liveInstance(scene(), "D3MatchingGameManager");
+                game && reflectedValue<bool>(*game, "is3dmatchingreward") == true) {
+                setReflectedValue(*game, "is3dmatchingreward", false);
+                callReflected(*game, "givereward");
+            }
+            return;
+        case RewardTarget::RandomGame:
+            // The random-game video grants nothing more.
+            if (Component* hub = liveInstance(scene(), "QueloraManager")) setReflectedValue(*hub, "israndomclick", false);
+            return;
+        case RewardTarget::GameUnlock:
+            if (Component* hub = liveInstance(scene(), "QueloraManager")) callReflected(*hub, "GiveUnlockReward");
+            return;
+        case RewardTarget::Nothing: return;
     }
-    Component* hub = liveInstance(scene(), "QueloraManager");
-    if (!hub) return;
-    // The random-game video grants nothing.
-    if (reflectedValue<bool>(*hub, "israndomclick") == true) {
-        setReflectedValue(*hub, "israndomclick", false);
-        return;
-    }
-    callReflected(*hub, "GiveUnlockReward");
 }
 
 void GoogleAdMobController::clearPendingRewards() {
@@ -220,7 +241,7 @@ void GoogleAdMobController::HideAd() {
     if (!nativeOverlayAd) return;
     setActive(nativeclosepanel, false);
     nativeOverlayAd->hide();
-    if (nativereward) GiveRewardHere();
+    if (nativereward) giveReward(nativeTarget_);
     ShowBannerAd();
 }
 

@@ -66,6 +66,9 @@ public:
     void ShowRewardedVideoAd();
     // The video that unlocks a locked game; the native ad when none is loaded.
     void ShowGameLocksRewardedVideoAd();
+    // Pays the reward of whichever request is pending now (the 3D matching
+    // continue, the random game, else a game unlock). The videos and the
+    // native ad do not use it: they pay the request that started them.
     void GiveRewardHere();
     void RenderAd();
     void HideAd();
@@ -90,8 +93,15 @@ private:
     // The general video's pending flags, lowered when it grants nothing.
     void clearPendingRewards();
 
+    // What a showing's reward pays for, taken when it starts: a later
+    // request (even a refused one) cannot redirect a video already playing.
+    enum class RewardTarget { Continue3dMatching, RandomGame, GameUnlock, Nothing };
+    RewardTarget pendingTarget() const;
+    void giveReward(RewardTarget target);
+
     RoutineHandle countdown_;
     bool generalRewardEarned_ = false;
+    RewardTarget nativeTarget_ = RewardTarget::GameUnlock;
 };
 
 }  // namespace tb

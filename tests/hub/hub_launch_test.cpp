@@ -242,6 +242,26 @@ TEST_F(HubLaunchTest, BackOrAnotherLaunchDropsAPendingUnlockLaunchAndTheSceneHol
     EXPECT_EQ(gameCopies(app), 0);
 }
 
+// A random-game video pays for the random game alone: a second request
+// refused while it plays lowers its flag, and its reward still unlocks
+// nothing (neither the last locked game asked for nor a game 0).
+TEST_F(HubLaunchTest, ARandomGameVideoNeverPaysOutAsAnUnlock) {
+    app.seconds(1.0);  // consent settled and the videos loaded
+    app.manager().Gametounlockint = 10;  // a lock request came earlier
+    for (int press = 1; press <= 4; ++press) {
+        app.call("randomfunction");
+        app.step();
+    }
+    EXPECT_EQ(videoShows(GoogleAdMobController::Instance->RewardedId), 2);
+    EXPECT_EQ(app.hub("israndomclick"), false);  // the refused second request lowered it
+    const std::string game = app.currentGame();
+    app.seconds(8.0);  // the first video plays to its end and rewards
+    EXPECT_EQ(app.app().settings().getInt("Unlocked10"), 0);
+    EXPECT_EQ(app.app().settings().getInt("Unlocked0"), 0);
+    EXPECT_EQ(app.currentGame(), game);
+    EXPECT_EQ(gameCopies(app), 1);
+}
+
 TEST_F(HubLaunchTest, TheNextButtonToALockedGameOfflineKeepsTheCurrentGame) {
     app.seconds(2.0);
     app.manager().gameNumbers[1] = 20;  // the game after position 0 is locked

@@ -21,6 +21,7 @@ struct DesktopRecord {
     std::vector<std::string> clipboard;
     std::vector<bool> screenSaver;
     bool clipboardWorks = true;
+    bool browserWorks = true;
     int memoryMB = 0;
 };
 
@@ -29,7 +30,7 @@ public:
     explicit FakeDesktop(DesktopRecord& record) : record_(record) {}
     bool openUrl(const std::string& url) override {
         record_.opened.push_back(url);
-        return true;
+        return record_.browserWorks;
     }
     bool copyToClipboard(const std::string& text) override {
         if (!record_.clipboardWorks) return false;
@@ -100,6 +101,10 @@ TEST(DeviceServices, OnlySafeUrlsReachTheDesktopButAllAreRecorded) {
     EXPECT_EQ(device.urls(), all);
     EXPECT_EQ(desktop.opened, allowed);
     EXPECT_EQ(log.count(LogLevel::Warning), static_cast<int>(all.size() - allowed.size()));
+
+    // A desktop that cannot open an accepted URL says so too.
+    desktop.browserWorks = false;
+    EXPECT_FALSE(device.openUrl("https://example.com/unopened"));
 
     DeviceServices headless;
     EXPECT_TRUE(headless.openUrl("https://example.com"));

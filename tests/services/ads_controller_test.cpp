@@ -196,11 +196,11 @@ TEST_F(NativeFallbackTest, AGameLockStandInUnlocksOnlyOnceTheGeneralVideoHasFall
     s.seconds(6.6);
     pressClose();
     EXPECT_FALSE(test::QueloraManager::israndomclick);
-    EXPECT_EQ(s.hub->unlocks, 1);  // no random flag raised: the waiting game unlocks
+    EXPECT_EQ(s.hub->unlocks, 0);  // a general request never pays out as an unlock
     s.ads().ShowGameLocksRewardedVideoAd();
     s.seconds(6.6);
     pressClose();
-    EXPECT_EQ(s.hub->unlocks, 2);
+    EXPECT_EQ(s.hub->unlocks, 1);
 }
 
 TEST_F(NativeFallbackTest, TwoNativeAdsInQuickSuccessionRunOneCountdown) {

@@ -5,6 +5,7 @@
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/kit/sprite_child.h"
+#include "common/kit/volume_button.h"
 #include "common/kit/win_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -70,9 +71,12 @@ SceneObject& addConfetti(SceneObject& root) {
 void addInterface(SceneObject& root, PopupManager& manager) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.add<Canvas>().sortingOrder = 10;
+    addVolumeButton(canvasObject);
 
+    // The count sits in the top bar's free stretch between the back button
+    // and the middle, clear of the next-game button and its caption.
     SceneObject& plate = canvasObject.addChild("CounterPlate");
-    ui::place(plate, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -270.0f}, {300.0f, 120.0f});
+    ui::place(plate, {0.0f, 1.0f}, {0.0f, 1.0f}, {320.0f, -110.0f}, {240.0f, 120.0f});
     ui::roundedImage(plate, Color{1, 1, 1, 0.85f}).raycastTarget = false;
     Text& count = ui::label(plate, "Counter", "0", 72, Color{0.25f, 0.35f, 0.60f, 1}, TextAnchor::MiddleCenter, true);
     manager.counter = count;
@@ -95,7 +99,7 @@ void addInterface(SceneObject& root, PopupManager& manager) {
     }
 
     manager.image = &addWinPanel(canvasObject, "Reward",
-                                 {.title = "All popped!", .badge = "bubblewrap-reward", .titleColor = Color::white()});
+                                 {.title = "All popped!", .badge = "bubblewrap-reward", .titleColor = Color{0.12f, 0.22f, 0.50f, 1.0f}});
 }
 
 }  // namespace

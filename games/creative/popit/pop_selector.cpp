@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "common/host/game_host.h"
@@ -18,6 +19,8 @@ void PopSelector::reflect(Reflection<PopSelector>& r) {
     r.field("Buttons", &PopSelector::Buttons);
     r.field("currentshapeint", &PopSelector::currentshapeint);
     r.field("finished", &PopSelector::finished);
+    r.field("rewardSound", &PopSelector::rewardSound);
+    r.field("rewardBurst", &PopSelector::rewardBurst);
     r.method("SelectPopfrombutton", &PopSelector::SelectPopfrombutton);
     r.method("Completed", &PopSelector::Completed);
     r.method("AfterFailnonvid", &PopSelector::AfterFailnonvid);
@@ -49,6 +52,11 @@ void PopSelector::SelectPopfrombutton(int index) { showShape(index); }
 void PopSelector::Completed() {
     ItemCycler shapes(static_cast<int>(pops.size()), currentshapeint);
     currentshapeint = shapes.advance();
+    if (AudioSource* bell = rewardSound.get()) bell->play();
+    if (SceneObject* burst = rewardBurst.get()) {
+        burst->setActive(false);  // thrown again from the start for every toy
+        burst->setActive(true);
+    }
     invoke("AfterFailnonvid", kNextShapeDelay);
 }
 

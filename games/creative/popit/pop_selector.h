@@ -1,7 +1,8 @@
 #pragma once
 // The pop-it game's manager: shows one of the toy shapes, highlights its
 // button, logs the shape's event, and moves on to the next shape a second
-// after a toy has been popped out.
+// after a toy has been popped out, with a bell and a burst of confetti for
+// the finished toy.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 namespace tb {
 
+class AudioSource;
+
 class PopSelector : public Behaviour {
 public:
     inline static Handle<PopSelector> instance;
@@ -20,6 +23,8 @@ public:
     Handle<SceneObject> Buttons;            // the shape buttons; child 1 of each is its highlight
     int currentshapeint = 0;
     bool finished = false;                  // while true, touches pop nothing
+    Handle<AudioSource> rewardSound;        // rung when a toy is popped out
+    Handle<SceneObject> rewardBurst;        // confetti thrown (on activation) when a toy is popped out
 
     static void reflect(Reflection<PopSelector>& r);
 

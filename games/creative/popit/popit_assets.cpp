@@ -210,6 +210,9 @@ void definePopItAssets() {
                         PopParams{.pitch = 250.0f + 38.0f * static_cast<float>(v), .length = 0.12f, .brightness = 0.22f,
                                   .noise = 0.18f, .decay = 0.028f, .seed = static_cast<std::uint64_t>(11 + v)});
         }
+        // The bright bell of a finished toy.
+        defineSound(registry, "popit-reward", ChimeParams{.pitch = 1174.7f, .length = 1.2f, .brightness = 0.6f,
+                                                          .peak = 0.5f, .seed = 27});
     });
 }
 

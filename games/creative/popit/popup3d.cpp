@@ -1,5 +1,8 @@
 #include "games/creative/popit/popup3d.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/camera_view.h"
@@ -16,6 +19,11 @@ namespace tb {
 namespace {
 
 constexpr float kFlipResetDelay = 0.5f;
+// Screen pixels between the points a sliding finger pops along; well under
+// a bubble's width on any screen. A finger that jumps across the whole
+// screen in one frame is still sampled at most this many times.
+constexpr float kPathStep = 12.0f;
+constexpr int kMaxPathSamples = 400;
 
 MeshRenderer* raisedLook(SceneObject& bubble) { return bubble.get<MeshRenderer>(); }
 MeshRenderer* pressedLook(SceneObject& bubble) {
@@ -55,9 +63,20 @@ void popup3d::update() {
     if (!camera) return;
     for (const Touch& touch : scene().input().touches()) {
         if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Moved) continue;
-        RaycastHit hit;
-        if (!Physics::raycast(scene(), camera->screenPointToRay(touch.position), hit)) continue;
-        if (hit.collider && hit.collider->object().compareTag("pop3d")) popit(hit.collider->object());
+        // A moving finger pops along its whole path since the last frame, so
+        // a fast slide pops every bubble it crosses, not only where it lands.
+        const Vec2 from = touch.phase == TouchPhase::Moved ? touch.position - touch.deltaPosition : touch.position;
+        const float travelled = length(touch.deltaPosition);
+        const int samples = touch.phase == TouchPhase::Moved
+                                ? std::clamp(static_cast<int>(std::ceil(travelled / kPathStep)), 1, kMaxPathSamples)
+                                : 1;
+        for (int i = 1; i <= samples; ++i) {
+            const Vec2 at = from + (touch.position - from) * (static_cast<float>(i) / static_cast<float>(samples));
+            RaycastHit hit;
+            if (!Physics::raycast(scene(), camera->screenPointToRay(at), hit)) continue;
+            if (hit.collider && hit.collider->object().compareTag("pop3d")) popit(hit.collider->object());
+            if (PopSelector::instance && PopSelector::instance->finished) return;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/kit/sprite_child.h"
 #include "engine/anim/animation_clip.h"
@@ -14,6 +15,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -150,6 +152,11 @@ Template popItTemplate(std::string name) {
         PopSelector& selector = root.add<PopSelector>();
         SceneObject& toys = root.addChild("Toys");
         for (int i = 0; i < kPopItShapeCount; ++i) selector.pops.push_back(&addToy(toys, i));
+
+        selector.rewardSound = addSoundChild(root, "rewardSound", "popit-reward");
+        SceneObject& burst = addConfettiBurst(root, "rewardBurst", {.at = {0.0f, 3.0f, -1.0f}}).object();
+        burst.setActive(false);
+        selector.rewardBurst = burst;
 
         SceneObject& canvas = root.addChild("Canvas");
         canvas.add<Canvas>().sortingOrder = 10;

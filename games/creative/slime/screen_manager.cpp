@@ -20,6 +20,20 @@ std::string nameOf(const std::shared_ptr<Texture>& texture) { return texture ? t
 constexpr int kMinimumGridSide = 2;
 constexpr int kMaximumGridSide = 512;  // points along a side; the app uses 128
 
+// The sheet is drawn with its dents shallower than the points sit: the
+// spring grid presses a finger in deep and steep, which lit as it stands
+// turns the walls of the dent edge-on to the light (a dark tube with a
+// jagged rim). Drawn at a fraction of the depth, with the last shallow
+// remnant of a dent dropped, it reads as the glossy surface pressed in
+// and springs back flat without a lingering shadow.
+constexpr float kShownDepth = 0.1f;
+constexpr float kFlatDepth = 0.04f;
+
+Vec3 shownPosition(Vec3 at) {
+    const float depth = std::max(std::abs(at.z) - kFlatDepth, 0.0f) * kShownDepth;
+    return {at.x, at.y, at.z < 0.0f ? -depth : depth};
+}
+
 }  // namespace
 
 void ScreenManager::reflect(Reflection<ScreenManager>& r) {
@@ -160,7 +174,7 @@ void ScreenManager::changemeshofslime() {
         for (int c = 0; c < columns_; ++c) {
             for (int r = 0; r < rows_; ++r) {
                 const screenPoints& p = at(c, r);
-                m.vertices.push_back(p.Position);
+                m.vertices.push_back(shownPosition(p.Position));
                 m.colors.push_back(p.Color);
                 m.uv.push_back({static_cast<float>(c) * uStep, static_cast<float>(r) * vStep});
             }
@@ -194,7 +208,7 @@ void ScreenManager::UpdateSlime() {
     Mesh& m = *mesh_;
     if (m.vertices.size() != grid_.size()) changemeshofslime();  // switched to Plane after the build
     for (std::size_t k = 0; k < grid_.size(); ++k) {
-        m.vertices[k] = grid_[k].Position;
+        m.vertices[k] = shownPosition(grid_[k].Position);
         m.colors[k] = grid_[k].Color;
     }
     if (normalCalculation) m.recalculateNormals();

@@ -1,5 +1,7 @@
 #include "games/puzzle/klondike/game_manager_solitaire.h"
 
+#include <algorithm>
+
 #include "engine/core/handle_codec.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -45,7 +47,11 @@ void GameManagerSolitaire::fitCamera() {
     const Screen& screen = scene().screen();
     if (!camera || !ScreenAdjuster || screen.width <= 0 || screen.height <= 0) return;
     const float halfWidth = ScreenAdjuster->worldBounds().extents.x;
-    camera->orthographicSize = halfWidth * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    // The table fills the width; a screen wider than a 9:16 phone's keeps the
+    // phone's height instead, so the top row stays clear of the control bar
+    // over the top of the screen (and the table shows whole, with felt round it).
+    const float fitWidth = halfWidth * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+    camera->orthographicSize = std::max(fitWidth, halfWidth * 16.0f / 9.0f);
 }
 
 void GameManagerSolitaire::start() {

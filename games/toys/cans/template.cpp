@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_build.h"
+#include "games/toys/cans/ball_tee.h"
 #include "games/toys/cans/can_assets.h"
 #include "games/toys/cans/can_levels.h"
 #include "games/toys/cans/manager_hit_can.h"
@@ -112,11 +113,12 @@ void addStall(SceneObject& root) {
 void addBallTee(SceneObject& root) {
     SceneObject& tee = root.addChild("Ball Tee");
     tee.transform().setLocalPosition(kBallSpawn);
+    BallTee& holder = tee.add<BallTee>();
     for (int i = 0; i < 3; ++i) {
         const float a = static_cast<float>(i) * 2.0f * kPi / 3.0f;
         SceneObject& point = tee.addChild("Rest " + std::to_string(i + 1));
         point.transform().setLocalPosition({std::cos(a) * 0.14f, -0.242f, std::sin(a) * 0.14f});
-        point.add<SphereCollider>(0.06f);
+        holder.rests.push_back(point.add<SphereCollider>(0.06f));
     }
     SceneObject& cup = tee.addChild("Cup");
     cup.transform().setLocalPosition({0.0f, -0.23f, 0.0f});

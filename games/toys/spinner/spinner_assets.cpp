@@ -81,39 +81,6 @@ Texture backdropPicture() {
     return picture;
 }
 
-// The round volume button: a speaker with two sound waves on a dark face.
-Texture soundPicture() {
-    constexpr int kSize = 256;
-    Texture picture = circlePicture(kSize, Color{0.2f, 0.18f, 0.35f, 0.72f});
-    const Color white = Color::white();
-    paintRect(picture, {58.0f, 106.0f, 36.0f, 44.0f}, white);
-    const Vec2 cone[] = {{-0.3f, -0.2f}, {0.3f, -0.5f}, {0.3f, 0.5f}, {-0.3f, 0.2f}};
-    paintOutline(picture, cone, {63.0f, 73.0f, 110.0f, 110.0f}, white);
-    // Two waves: arcs of rings round the cone's mouth, within 50 degrees of level.
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 150; x < kSize; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - 146.0f, dy = static_cast<float>(y) + 0.5f - 128.0f;
-            if (std::fabs(dy) > dx * 1.2f) continue;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const float ink = std::max(clamp01(5.0f - std::fabs(r - 30.0f)), clamp01(5.0f - std::fabs(r - 56.0f)));
-            if (ink > 0.0f) picture.setPixel(x, y, blendOver(picture.getPixel(x, y), Color{1, 1, 1, ink}));
-        }
-    }
-    picture.apply();
-    return picture;
-}
-
-// A red bar across the button, outlined in white.
-Texture mutedPicture() {
-    constexpr int kSize = 256;
-    Texture picture(kSize, kSize);
-    const Vec2 bar[] = {{-0.5f, -0.42f}, {-0.42f, -0.5f}, {0.5f, 0.42f}, {0.42f, 0.5f}};
-    paintOutline(picture, bar, {28.0f, 28.0f, 200.0f, 200.0f}, Color::white());
-    paintOutline(picture, bar, {40.0f, 40.0f, 176.0f, 176.0f}, Color{0.95f, 0.25f, 0.30f, 1.0f});
-    picture.apply();
-    return picture;
-}
-
 }  // namespace
 
 void defineSpinnerAssets() {
@@ -122,10 +89,6 @@ void defineSpinnerAssets() {
             "spinner-body", [] { return bodyPicture(); }, kBodyPixels / kSpinnerWorldSize);
         a.defineTextureSprite(
             "spinner-backdrop", [] { return backdropPicture(); }, 256.0f / 12.0f);
-        a.defineTextureSprite(
-            "spinner-sound", [] { return soundPicture(); }, 100.0f);
-        a.defineTextureSprite(
-            "spinner-muted", [] { return mutedPicture(); }, 100.0f);
         defineUnlitMaterial(a, "spinner-spark", "glow", BlendMode::Additive);
         defineSound(a, "spinner-whirr",
                     HumParams{.pitch = 180.0f,

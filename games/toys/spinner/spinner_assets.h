@@ -1,8 +1,7 @@
 #pragma once
 // The spinner game's pictures, materials and sound, made in code and
 // registered in the asset registry under names starting with "spinner-":
-//   sprites    spinner-body (kSpinnerWorldSize across), spinner-backdrop,
-//              spinner-sound (the volume button), spinner-muted (its slash)
+//   sprites    spinner-body (kSpinnerWorldSize across), spinner-backdrop
 //   materials  spinner-spark (for the flick's sparks)
 //   sounds     spinner-whirr (a seamless loop)
 #include "engine/math/color.h"

@@ -1,10 +1,10 @@
 #include "games/toys/spinner/template.h"
 
 #include "common/behaviours/camera_width_fit.h"
-#include "common/behaviours/volume_manager.h"
 #include "common/kit/particles.h"
 #include "common/kit/sounds.h"
 #include "common/kit/sprite_child.h"
+#include "common/kit/volume_button.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
@@ -25,19 +25,6 @@
 
 namespace tb {
 namespace {
-
-// The volume button sits where the control bar's sound switch would be.
-void addVolumeButton(SceneObject& canvas) {
-    SceneObject& button = canvas.addChild("VolumeButton");
-    ui::place(button, {1, 1}, {1, 1}, {-110.0f, -110.0f}, {150.0f, 150.0f});
-    ui::assetImage(button, "spinner-sound");
-    VolumeManager& volume = button.add<VolumeManager>();
-    button.add<Button>().onClick.addBinding(volume, "btnSound");
-    SceneObject& muted = button.addChild("Muted");
-    ui::place(muted, {0, 0}, {1, 1});
-    ui::assetImage(muted, "spinner-muted").raycastTarget = false;
-    muted.setActive(false);
-}
 
 void addCanvas(SceneObject& root) {
     SceneObject& canvasObject = root.addChild("Canvas");

@@ -12,7 +12,9 @@
 #include "games/creative/bubblewrap/popup_manager.h"
 #include "games/creative/bubblewrap/template.h"
 #include "platform/analytics_log.h"
+#include "tests/support/game_app.h"
 #include "tests/support/game_scene.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/test_host.h"
 
 namespace tb::test {
@@ -163,6 +165,28 @@ TEST(BubbleWrapStartTest, AGameEnabledBeforeItsFirstRunStillStartsWholeAndPoppab
     EXPECT_EQ(first.get<SpriteRenderer>()->sprite, manager.unpoped);
     manager.changesprite(first);
     EXPECT_EQ(PopupManager::popcounter, 1);
+}
+
+// Through the hub, which hides its own sound switch here: the game's switch
+// at the top right mutes and un-mutes, and a press on it pops nothing.
+TEST(BubbleWrapInTheHub, ItsOwnVolumeSwitchMutesTheGame) {
+    TempFolder temp;
+    HubApp app(temp.path());
+    app.step();
+    app.call("LauchGame", {15});
+    app.step(5);
+    ASSERT_EQ(app.currentGame(), "Game 15 Bubble Wrap(Clone)");
+    EXPECT_FALSE(app.active("Canvas/ControlPanel/SoundButton"));
+    const std::string button = "Game 15 Bubble Wrap(Clone)/Canvas/VolumeButton";
+    ASSERT_TRUE(app.active(button));
+    app.send({{"cmd", "click"}, {"path", button}});
+    app.step(2);
+    EXPECT_EQ(app.world()["volume"], 0.0);
+    EXPECT_TRUE(app.active(button + "/Muted"));
+    app.send({{"cmd", "click"}, {"path", button}});
+    app.step(2);
+    EXPECT_EQ(app.world()["volume"], 1.0);
+    EXPECT_FALSE(app.active(button + "/Muted"));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // the next shape, the shape buttons, the flip and the shape events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -99,15 +101,40 @@ TEST_F(PopItTest, FingersPopBubblesOnceEachAndTwoFingersCountTwice) {
     scene.input().setFinger(2, TouchPhase::Began, screenOf(*all[2]));
     scene.frame(kFrame);
     EXPECT_EQ(popup3d::popcounter(), 3);
-    // A finger sliding over the next bubble pops it too.
+    // A finger sliding on to another bubble pops it (and any it crossed on
+    // the way), each counted once.
     scene.input().setFinger(1, TouchPhase::Moved, screenOf(*all[3]));
     scene.frame(kFrame);
     EXPECT_FALSE(raised(*all[3]));
-    EXPECT_EQ(popup3d::popcounter(), 4);
+    EXPECT_GE(popup3d::popcounter(), 4);
+    EXPECT_EQ(popup3d::popcounter(), toy(0).Totalpop - raisedCount(0));
+}
+
+// A slide that crosses a whole row within one frame pops every bubble of
+// the row, not only the ones under its two ends.
+TEST_F(PopItTest, AFastSlidePopsEveryBubbleAlongItsPath) {
+    const std::vector<SceneObject*> all = bubbles(0);
+    const float rowY = all[0]->transform().position().y;
+    std::vector<SceneObject*> row;
+    for (SceneObject* b : all)
+        if (std::abs(b->transform().position().y - rowY) < 0.05f) row.push_back(b);
+    ASSERT_GE(row.size(), 3u);
+    auto byX = [](const SceneObject* a, const SceneObject* b) { return a->transform().position().x < b->transform().position().x; };
+    const SceneObject* left = *std::min_element(row.begin(), row.end(), byX);
+    const SceneObject* right = *std::max_element(row.begin(), row.end(), byX);
+    touch(scene, TouchPhase::Began, screenOf(*left));
+    touch(scene, TouchPhase::Moved, screenOf(*right));
+    touch(scene, TouchPhase::Ended, screenOf(*right));
+    for (const SceneObject* b : row) EXPECT_FALSE(raised(*b)) << b->name();
+    EXPECT_EQ(popup3d::popcounter(), static_cast<int>(row.size()));
 }
 
 TEST_F(PopItTest, ACompleteToyGivesWayToTheNextShapeASecondLaterAndTheLastWrapsToTheFirst) {
+    EXPECT_FALSE(selector->rewardBurst->activeSelf());
     popDirectly(0, toy(0).Totalpop);
+    // The finished toy is rewarded at once with its bell and confetti.
+    EXPECT_TRUE(selector->rewardSound->isPlaying());
+    EXPECT_TRUE(selector->rewardBurst->activeSelf());
     EXPECT_EQ(popup3d::popcounter(), 0);
     EXPECT_EQ(selector->currentshapeint, 1);
     run(scene, 0.9f);

@@ -10,6 +10,7 @@
 
 #include "engine/core/camera_view.h"
 #include "engine/core/scene.h"
+#include "engine/math/mathf.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/toys/cans/can_levels.h"
@@ -226,6 +227,29 @@ TEST_F(CanKnockDownTest, AThrowAtACanKnocksItAndBringsTheNextBall) {
     int moved = 0;
     for (const auto& can : game.level().children()) moved += can->get<Controller_Can>()->hasFallen || !can->activeSelf();
     EXPECT_GE(moved, 1);
+}
+
+// The ball leaves along the line from the tee to the aiming marker: across
+// the screen for any aim, and its first strike is a can of the row aimed at.
+TEST_F(CanKnockDownTest, AThrowTravelsTowardTheAimingMarker) {
+    for (const float x : {-1.2f, -0.5f, 0.0f, 0.6f, 1.3f}) {
+        Launch game(settings);
+        run(game.scene, 0.5f);
+        const Handle<SceneObject> ball = game.manager->ball;
+        const Vec3 from = ball->transform().position();
+        tap(game.scene, screenOf(game.scene, {x, 0.6f, 0.0f}));
+        const Vec3 marker = game.manager->ballTarget->position();
+        step(game.scene, 6);
+        ASSERT_NE(ball.get(), nullptr);
+        const Vec3 v = ball->get<Rigidbody>()->velocity();
+        const Vec3 aim = marker - from;
+        const float off = std::abs(std::atan2(v.x, v.z) - std::atan2(aim.x, aim.z)) * 180.0f / kPi;
+        EXPECT_LT(off, 2.0f) << "aim x " << x;
+        EXPECT_GT(v.z, 0.9f * length(Vec3{v.x, 0.0f, v.z})) << "aim x " << x;
+        const Vec3 at = ball->transform().position();
+        const float along = (at.z - from.z) / aim.z;
+        EXPECT_NEAR(at.x, from.x + aim.x * along, 0.05f) << "aim x " << x;
+    }
 }
 
 TEST_F(CanKnockDownTest, AMissStillBringsTheNextBall) {
