@@ -49,14 +49,7 @@ SceneObject& look(SceneObject& parent, const std::string& name, const std::strin
 }
 
 void addCameraAndLight(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 50.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.55f, 0.78f, 0.95f, 1.0f};
+    Camera& camera = Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 50.0f, Color{0.55f, 0.78f, 0.95f, 1.0f});
     camera.farClipPlane = 80.0f;
 
     SceneObject& sun = root.addChild("Sun");

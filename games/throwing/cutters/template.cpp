@@ -286,14 +286,7 @@ void addInterface(SceneObject& root, CuttingMachineSelector& selector) {
 Template cuttingMachinesTemplate(std::string name) {
     return Template(std::move(name), [](SceneObject& root) {
         defineCutterAssets();
-        SceneObject& cameraObject = root.addChild("Main Camera");
-        cameraObject.setTag("MainCamera");
-        cameraObject.transform().setLocalPosition(kCameraAt);
-        cameraObject.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-        Camera& camera = cameraObject.add<Camera>();
-        camera.fieldOfView = 44.0f;
-        camera.clearFlags = CameraClearFlags::SolidColor;
-        camera.backgroundColor = {0.16f, 0.18f, 0.24f, 1.0f};
+        Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 44.0f, Color{0.16f, 0.18f, 0.24f, 1.0f});
         SceneObject& lamp = root.addChild("Light");
         lamp.transform().setRotation(lookRotation({-0.4f, -0.7f, 0.6f}));
         lamp.add<Light>().intensity = 1.15f;

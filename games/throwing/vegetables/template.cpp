@@ -63,14 +63,7 @@ std::vector<Vec3> boardPositions(const VegetableKind& kind) {
 }
 
 void addCameraAndLight(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 42.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.93f, 0.90f, 0.84f, 1.0f};
+    Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 42.0f, Color{0.93f, 0.90f, 0.84f, 1.0f});
     SceneObject& lamp = root.addChild("Kitchen Light");
     lamp.transform().setRotation(lookRotation({-0.3f, -0.9f, 0.45f}));
     lamp.add<Light>().intensity = 1.05f;

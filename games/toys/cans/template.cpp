@@ -57,14 +57,7 @@ void volume(SceneObject& parent, const std::string& name, const std::string& tag
 }
 
 void addCamera(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 52.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.05f, 0.05f, 0.14f, 1.0f};
+    Camera& camera = Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 52.0f, Color{0.05f, 0.05f, 0.14f, 1.0f});
     camera.farClipPlane = 120.0f;
 
     SceneObject& light = root.addChild("Stall Light");

@@ -44,14 +44,7 @@ SceneObject& look(SceneObject& parent, const std::string& name, const std::strin
 }
 
 void addCameraAndLight(SceneObject& root) {
-    SceneObject& o = root.addChild("Main Camera");
-    o.setTag("MainCamera");
-    o.transform().setLocalPosition(kCameraAt);
-    o.transform().setRotation(lookRotation(kLookAt - kCameraAt));
-    Camera& camera = o.add<Camera>();
-    camera.fieldOfView = 40.0f;
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = {0.98f, 0.86f, 0.70f, 1.0f};
+    Camera& camera = Camera::addPerspectiveMain(root, kCameraAt, kLookAt, 40.0f, Color{0.98f, 0.86f, 0.70f, 1.0f});
     camera.farClipPlane = 200.0f;
     SceneObject& lamp = root.addChild("Light");
     lamp.transform().setRotation(lookRotation({0.4f, -0.7f, 0.6f}));
