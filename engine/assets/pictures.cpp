@@ -27,35 +27,6 @@ Color32 toBytes(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// A fill with its gradient direction and extent worked out once per shape.
-class FillSampler {
-public:
-    FillSampler(const Fill& fill, const Rect& area) : fill_(fill), centre_(area.center()) {
-        if (fill.kind == Fill::Kind::Radial) {
-            const float r = 0.5f * std::min(area.width, area.height);
-            scale_ = r > 0.0f ? 1.0f / r : 0.0f;
-        } else if (fill.kind == Fill::Kind::Linear) {
-            dir_ = {std::cos(fill.angle * kDegToRad), std::sin(fill.angle * kDegToRad)};
-            const float half = 0.5f * (std::fabs(area.width * dir_.x) + std::fabs(area.height * dir_.y));
-            scale_ = half > 0.0f ? 1.0f / (2.0f * half) : 0.0f;
-        }
-    }
-    Color at(Vec2 p) const {
-        switch (fill_.kind) {
-            case Fill::Kind::Flat: return fill_.from;
-            case Fill::Kind::Radial: return lerp(fill_.from, fill_.to, scale_ > 0.0f ? distance(p, centre_) * scale_ : 1.0f);
-            case Fill::Kind::Linear: return lerp(fill_.from, fill_.to, 0.5f + dot(p - centre_, dir_) * scale_);
-        }
-        return fill_.from;
-    }
-
-private:
-    const Fill& fill_;
-    Vec2 centre_;
-    Vec2 dir_;
-    float scale_ = 0.0f;
-};
-
 void blendPixel(Texture& t, int x, int y, Color c, float coverage) {
     if (coverage <= 0.0f) return;
     if (coverage >= 1.0f && c.a >= 1.0f) {   // opaque: nothing below shows through
@@ -151,6 +122,26 @@ Color32 blendOver(Color32 below, Color above) {
     const float oa = sa + dst.a * (1.0f - sa);
     auto channel = [&](float s, float d) { return (s * sa + d * dst.a * (1.0f - sa)) / oa; };
     return toBytes({channel(clamp01(above.r), dst.r), channel(clamp01(above.g), dst.g), channel(clamp01(above.b), dst.b), oa});
+}
+
+FillSampler::FillSampler(const Fill& fill, const Rect& area) : fill_(fill), centre_(area.center()) {
+    if (fill.kind == Fill::Kind::Radial) {
+        const float r = 0.5f * std::min(area.width, area.height);
+        scale_ = r > 0.0f ? 1.0f / r : 0.0f;
+    } else if (fill.kind == Fill::Kind::Linear) {
+        dir_ = {std::cos(fill.angle * kDegToRad), std::sin(fill.angle * kDegToRad)};
+        const float half = 0.5f * (std::fabs(area.width * dir_.x) + std::fabs(area.height * dir_.y));
+        scale_ = half > 0.0f ? 1.0f / (2.0f * half) : 0.0f;
+    }
+}
+
+Color FillSampler::at(Vec2 p) const {
+    switch (fill_.kind) {
+        case Fill::Kind::Flat: return fill_.from;
+        case Fill::Kind::Radial: return lerp(fill_.from, fill_.to, scale_ > 0.0f ? distance(p, centre_) * scale_ : 1.0f);
+        case Fill::Kind::Linear: return lerp(fill_.from, fill_.to, 0.5f + dot(p - centre_, dir_) * scale_);
+    }
+    return fill_.from;
 }
 
 Color Fill::at(Vec2 p, const Rect& area) const { return FillSampler(*this, area).at(p); }
