@@ -177,6 +177,25 @@ ShapePath& ShapePath::arc(Vec2 centre, float radius, float fromDegrees, float to
     return polygon(pts);
 }
 
+ShapePath& ShapePath::rotate(Vec2 pivot, float degrees) {
+    const float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+    for (auto& contour : contours_)
+        for (Vec2& p : contour) {
+            const Vec2 d = p - pivot;
+            p = pivot + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+        }
+    return *this;
+}
+
+ShapePath& ShapePath::scale(Vec2 pivot, Vec2 factors) {
+    const bool mirrored = factors.x * factors.y < 0.0f;
+    for (auto& contour : contours_) {
+        for (Vec2& p : contour) p = pivot + Vec2{(p.x - pivot.x) * factors.x, (p.y - pivot.y) * factors.y};
+        if (mirrored) std::reverse(contour.begin(), contour.end());   // keep solids solid
+    }
+    return *this;
+}
+
 // ---- ShapeCanvas -------------------------------------------------------------
 
 ShapeCanvas::ShapeCanvas(int width, int height)

@@ -41,6 +41,11 @@ public:
     ShapePath& polyline(std::initializer_list<Vec2> points, float width);
     ShapePath& arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, float width);
 
+    // Every contour added so far turned about `pivot` (counter-clockwise
+    // degrees) / scaled about `pivot`.
+    ShapePath& rotate(Vec2 pivot, float degrees);
+    ShapePath& scale(Vec2 pivot, Vec2 factors);
+
     const std::vector<std::vector<Vec2>>& contours() const { return contours_; }
     bool empty() const { return contours_.empty(); }
 
