@@ -80,6 +80,16 @@ std::vector<Vec2> onFace(Vec2 centre, Vec2 u, Vec2 v, int points) {
     return pts;
 }
 
+ShapePath hills(const Rect& area, float height) {
+    std::vector<Vec2> pts{area.max() - Vec2{0.0f, area.height}, area.min()};
+    for (int i = 0; i <= 24; ++i) {
+        const float t = static_cast<float>(i) / 24.0f;
+        pts.push_back({area.x + area.width * t,
+                       area.y + height * (0.8f + 0.25f * std::sin(t * 6.3f + 0.6f) + 0.1f * std::sin(t * 17.0f))});
+    }
+    return ShapePath().polygon(pts);
+}
+
 ShapePath star(Vec2 centre, float outer, float inner, int points, float rotationDegrees) {
     std::vector<Vec2> pts;
     for (int i = 0; i < points * 2; ++i) {

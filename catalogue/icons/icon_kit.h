@@ -51,6 +51,8 @@ ShapePath outline(std::string_view name, Vec2 centre, float size, float rotation
 std::vector<Vec2> band(std::span<const Vec2> line, float width);
 // Points along a circle or an ellipse mapped through a face: centre + u*U + v*V.
 std::vector<Vec2> onFace(Vec2 centre, Vec2 u, Vec2 v, int points = 32);
+// Rolling hills filling the bottom of `area` up to about `height`.
+ShapePath hills(const Rect& area, float height);
 // A regular star of `points` tips.
 ShapePath star(Vec2 centre, float outer, float inner, int points, float rotationDegrees = 90.0f);
 

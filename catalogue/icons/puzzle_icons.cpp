@@ -147,14 +147,7 @@ void photoSpin(Canvas& c) {
     c.fill(box({frame.x - 3, frame.y - 3, frame.width + 6, frame.height + 6}, 8), Color::white());
     c.fill(box(frame, 5), Fill::linear(hex(0xbfe8ff), hex(0x4aa8f0)));
     c.fill(circle({66, 70}, 11), hex(0xffd23a));
-    // Rolling hills along the bottom of the picture.
-    std::vector<Vec2> hills{{92, 13}, {92, 8 + 5}, {88, 8}, {12, 8}, {8, 13}};
-    for (int i = 0; i <= 24; ++i) {
-        const float x = 8.0f + 84.0f * static_cast<float>(i) / 24.0f;
-        hills.push_back({x, 34.0f + 9.0f * std::sin(x * 0.075f + 0.6f) + 4.0f * std::sin(x * 0.21f)});
-    }
-    hills.erase(hills.begin(), hills.begin() + 1);
-    c.fill(ShapePath().polygon(hills), Fill::linear(hex(0x2f9e4a), hex(0x7ad65a)));
+    c.fill(hills({8, 8, 84, 40}, 28), Fill::linear(hex(0x2f9e4a), hex(0x7ad65a)));
     // The picture cut into tiles: white seams, one tile turning.
     c.fill(box({36, 8, 2.6f, 84}), Color::white());
     c.fill(box({62, 8, 2.6f, 84}), Color::white());
