@@ -34,10 +34,11 @@ void paperToss(Canvas& c) {
     c.fill(ellipse({68, 46}, {25, 5}), hex(0x2a2f3b));
     c.fill(ellipseRing({68, 46}, {24, 4.5f}, 2), hex(0x8d97a8));
     // The flight of the paper ball, dropping into the bin.
-    for (int i = 0; i < 3; ++i) {
-        const float a = 128.0f - static_cast<float>(i) * 20.0f;
-        c.fill(arc({52, 40}, 30, a, a - 10, 2.6f), Color{1, 1, 1, 0.85f});
-    }
+    auto flight = [](float t) {
+        const Vec2 a{36, 76}, m{60, 92}, z{68, 52};
+        return a * ((1 - t) * (1 - t)) + m * (2 * t * (1 - t)) + z * (t * t);
+    };
+    for (float t : {0.12f, 0.42f, 0.72f}) c.fill(stroke({flight(t), flight(t + 0.14f)}, 2.6f), Color{1, 1, 1, 0.85f});
     const Vec2 b{24, 72};
     ShapePath paper = poly({b + Vec2{-13, -4}, b + Vec2{-6, -13}, b + Vec2{6, -12}, b + Vec2{13, -3},
                             b + Vec2{12, 8}, b + Vec2{4, 14}, b + Vec2{-8, 12}, b + Vec2{-14, 5}});
