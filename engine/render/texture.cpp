@@ -61,6 +61,14 @@ void Texture::setPixels(PixelRect block, std::span<const Color32> pixels) {
 
 void Texture::fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
+bool Texture::opaque() const {
+    if (opaqueChecked_ != revision_ + 1) {
+        opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 p) { return p.a == 255; });
+        opaqueChecked_ = revision_ + 1;
+    }
+    return opaque_;
+}
+
 void Texture::apply() { apply({0, 0, width_, height_}); }
 
 void Texture::apply(PixelRect dirty) {
