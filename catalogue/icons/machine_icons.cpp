@@ -68,8 +68,8 @@ void screw(Canvas& c) {
     c.fill(box({38, 30, 24, 18}), lighter(brass, 0.2f));
     c.fill(ShapePath().rect({37.4f, 30, 1.2f, 18}).rect({61.4f, 30, 1.2f, 18}), darker(brass, 0.6f));
     // The nut turning.
-    c.fill(arc({50, 39}, 34, 160, 215, 3), Color{1, 1, 1, 0.85f});
-    c.fill(poly({{18, 22}, {26, 16}, {28, 26}}), Color{1, 1, 1, 0.85f});
+    c.fill(arc({50, 39}, 34, 160, 215, 3.4f), hex(0x2f8de0));
+    c.fill(poly({{18, 22}, {26, 16}, {28, 26}}), hex(0x2f8de0));
 }
 
 void slicer(Canvas& c) {

@@ -8,8 +8,9 @@ namespace tb::icons {
 namespace {
 
 void bubble(Canvas& c, Vec2 at, float r) {
-    c.fill(circle(at, r), Fill::radial(Color{1, 1, 1, 0.05f}, hex(0xb9a6ff, 0.55f)));
-    c.fill(ShapePath().circle(at, r).circle(at, r - 1.6f, true), Color{1, 1, 1, 0.85f});
+    c.fill(circle(at, r), Fill::radial(hex(0xffffff, 0.05f), hex(0x6fe3ff, 0.6f)));
+    c.fill(arc(at, r * 0.8f, 200, 300, r * 0.2f), hex(0xc8a6ff, 0.55f));
+    c.fill(ShapePath().circle(at, r).circle(at, r - 2.0f, true), Fill::linear(hex(0x3fd0ff), hex(0xb98cff), 45.0f));
     c.fill(arc(at, r * 0.72f, 105, 160, r * 0.16f), Color{1, 1, 1, 0.9f});
     c.fill(circle(at + Vec2{r * 0.45f, -r * 0.45f}, r * 0.08f), Color{1, 1, 1, 0.8f});
 }
@@ -24,15 +25,15 @@ void bubbles(Canvas& c) {
 
 void paperToss(Canvas& c) {
     // The bin.
-    c.fill(poly({{50, 4}, {86, 4}, {92, 46}, {44, 46}}), Fill::linear(hex(0x4a5266), hex(0x6d7891), 0.0f));
+    c.fill(poly({{50, 4}, {86, 4}, {92, 46}, {44, 46}}), Fill::linear(hex(0x2f9e4a), hex(0x5cc46e), 0.0f));
     ShapePath mesh;
     for (int i = 1; i < 5; ++i) {
         const float t = static_cast<float>(i) / 5.0f;
         mesh.line({50 + 36 * t - 6 * (1 - t), 6}, {44 + 48 * t, 44}, 1.2f);
     }
-    c.fill(mesh, hex(0x39404f));
-    c.fill(ellipse({68, 46}, {25, 5}), hex(0x2a2f3b));
-    c.fill(ellipseRing({68, 46}, {24, 4.5f}, 2), hex(0x8d97a8));
+    c.fill(mesh, hex(0x237a38));
+    c.fill(ellipse({68, 46}, {25, 5}), hex(0x1b4a27));
+    c.fill(ellipseRing({68, 46}, {24, 4.5f}, 2), hex(0x7ad68a));
     // The flight of the paper ball, dropping into the bin.
     auto flight = [](float t) {
         const Vec2 a{36, 76}, m{60, 92}, z{68, 52};
@@ -140,7 +141,8 @@ void ingots(Canvas& c) {
     c.fill(star(saw, 26, 21, 18, 0), hex(0x9aa4b5));
     c.fill(circle(saw, 20), Fill::radial(hex(0xeef2f7), hex(0x9aa4b5)));
     c.fill(ShapePath().circle(saw, 6).circle(saw, 2.6f, true), hex(0x3b3f52));
-    c.fill(box({58, 56, 38, 8}, 3), hex(0x3b3f52));
+    c.fill(box({58, 56, 38, 8}, 3), hex(0xd93a30));
+    c.fill(arc(saw, 29, 20, 160, 5), hex(0xd93a30));
     burst(c, {34, 30}, 4, 13, 7, hex(0xfff1a8), 2.2f);
 }
 
