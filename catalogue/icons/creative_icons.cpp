@@ -89,6 +89,10 @@ void mist(Canvas& c) {
                hex(0xc6d9e6));
     c.fill(box({48, 4, 4, 92}), hex(0xf2f2f2));
     c.fill(box({4, 48, 92, 4}), hex(0xf2f2f2));
+    // The finger at the end of its wipe.
+    const Vec2 tip = wipe.back();
+    c.fill(ShapePath().line(tip, tip + Vec2{10, -20}, 12), hex(0xf2b48c));
+    c.fill(ellipse(tip + Vec2{0.5f, 1.5f}, {3.6f, 3}, 20), hex(0xffd9c4));
 }
 
 void painting(Canvas& c) {

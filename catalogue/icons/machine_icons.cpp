@@ -125,12 +125,15 @@ void nails(Canvas& c) {
     const Color steel = hex(0xb7bfcc);
     c.fill(ShapePath().rect({22, 32, 4, 10}).rect({70, 32, 4, 22}), steel);
     c.fill(ShapePath().rect({18, 42, 12, 3}).rect({66, 54, 12, 3}), darker(steel, 0.8f));
-    // The hammer about to strike.
-    c.fill(stroke({{36, 94}, {56, 66}}, 6), Fill::linear(hex(0xd9a066), hex(0x9a6234), 0.0f));
-    ShapePath head = box({44, 60, 34, 12}, 2);
-    head.rotate({58, 66}, -35);
-    c.fill(head, Fill::linear(hex(0x5a6272), hex(0xa9b3c2)));
-    burst(c, {72, 60}, 4, 10, 5, hex(0xfff1a8), 2);
+    // The hammer raised over the nail that stands up.
+    const Vec2 head{72, 70};
+    ShapePath handle;
+    handle.line(head, head + Vec2{0, 30}, 7).rotate(head, -28);
+    c.fill(handle, Fill::linear(hex(0xe6ab68), hex(0x9a6234), 0.0f));
+    ShapePath block = box(Rect::fromCenterSize(head, {32, 13}), 2.5f);
+    block.rotate(head, -28);
+    c.fill(block, Fill::linear(hex(0x5a6272), hex(0xc7ced8)));
+    burst(c, {74, 56}, 5, 11, 5, hex(0xfff1a8), 2);
 }
 
 void lightSwitch(Canvas& c) {
