@@ -9,6 +9,7 @@
 // Points go through a frame: pixels (y up) by default; setFrame maps a
 // square of `units` a side onto a rectangle of the picture, so a drawing
 // written once in its own units lands anywhere at any size.
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
