@@ -59,7 +59,9 @@ public:
     // the count of uploads asked for so far.
     PixelRect pendingUpload() const { return pending_; }
     std::uint64_t revision() const { return revision_; }
-    // True when every pixel is fully opaque (worked out once per revision).
+    // True when every pixel is fully opaque, as of the last apply (worked
+    // out once per revision, over only the rectangles applied since when
+    // the picture was opaque before).
     bool opaque() const;
     // Called by the renderer once the pending rectangle is on the GPU.
     void markUploaded() { pending_ = {}; }
@@ -75,6 +77,7 @@ private:
     std::uint64_t revision_ = 0;
     mutable std::uint64_t opaqueChecked_ = 0;   // revision + 1 when opaque_ was worked out
     mutable bool opaque_ = false;
+    mutable PixelRect opaqueDirty_;             // applied since then
 };
 
 }  // namespace tb

@@ -136,6 +136,10 @@ TEST(TextureOpaque, FollowsThePixelsAtEachApply) {
     t.setPixel(2, 1, Color32{1, 2, 3, 255});
     t.apply({2, 1, 1, 1});
     EXPECT_TRUE(t.opaque());
+    // Once opaque, a hole applied in a rectangle of its own is seen.
+    t.setPixel(0, 0, Color32{1, 2, 3, 0});
+    t.apply({0, 0, 1, 1});
+    EXPECT_FALSE(t.opaque());
 }
 
 }  // namespace
