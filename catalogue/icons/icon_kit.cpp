@@ -17,7 +17,6 @@ Color lighter(Color c, float towardsWhite) {
     const Color w = lerp(c, Color::white(), towardsWhite);
     return {w.r, w.g, w.b, c.a};
 }
-Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
 ShapePath circle(Vec2 centre, float radius) { return ShapePath().circle(centre, radius); }
 ShapePath ellipse(Vec2 centre, Vec2 radii, float rotationDegrees) {
@@ -109,17 +108,6 @@ ShapePath spade(Vec2 centre, float size) {
     ShapePath p = outline("heart", centre + Vec2{0.0f, size * 0.08f}, size * 0.86f, 180.0f);
     p.polygon({centre + Vec2{-size * 0.2f, -size * 0.5f}, centre + Vec2{size * 0.2f, -size * 0.5f},
                centre + Vec2{0.0f, -size * 0.05f}});
-    return p;
-}
-
-ShapePath club(Vec2 centre, float size) {
-    const float r = size * 0.24f;
-    ShapePath p;
-    p.circle(centre + Vec2{0.0f, size * 0.25f}, r);
-    p.circle(centre + Vec2{-size * 0.24f, -size * 0.06f}, r);
-    p.circle(centre + Vec2{size * 0.24f, -size * 0.06f}, r);
-    p.polygon({centre + Vec2{-size * 0.2f, -size * 0.5f}, centre + Vec2{size * 0.2f, -size * 0.5f},
-               centre + Vec2{0.0f, size * 0.1f}});
     return p;
 }
 

@@ -32,7 +32,6 @@ Color hex(std::uint32_t rgb, float alpha = 1.0f);
 // Darker (k < 1) by scaling; lighter by mixing with white.
 Color darker(Color c, float k);
 Color lighter(Color c, float towardsWhite);
-Color withAlpha(Color c, float alpha);
 
 ShapePath circle(Vec2 centre, float radius);
 ShapePath ellipse(Vec2 centre, Vec2 radii, float rotationDegrees = 0.0f);
@@ -63,7 +62,6 @@ Vec2 iso(Vec2 origin, float x, float y, float z);
 // Card suits, `size` tall.
 ShapePath heart(Vec2 centre, float size);
 ShapePath spade(Vec2 centre, float size);
-ShapePath club(Vec2 centre, float size);
 ShapePath diamond(Vec2 centre, float size);
 
 // Painted parts.

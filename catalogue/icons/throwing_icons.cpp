@@ -75,7 +75,6 @@ void axe(Canvas& c) {
     c.fill(box({20, 10, 76, 36}, 6), Fill::linear(hex(0x7a4a24), hex(0xa56b3a)));
     c.fill(ShapePath().rect({26, 20, 60, 2.2f}).rect({34, 32, 54, 2.2f}), hex(0x5e3619));
     c.fill(ellipse({20, 28}, {12, 18}), hex(0xe8c48e));
-    c.fill(ShapePath().polygon(band(std::vector<Vec2>{{20, 10}, {20, 46}}, 0.01f)), hex(0xe8c48e));
     c.fill(ellipseRing({20, 28}, {7.5f, 12}, 1.6f), hex(0xc49560));
     c.fill(ellipseRing({20, 28}, {3.5f, 6}, 1.6f), hex(0xc49560));
     c.fill(stroke({{48, 46}, {44, 40}, {48, 34}}, 1.6f), hex(0x4a2a12));
