@@ -269,6 +269,11 @@ void defineKlondikeAssets() {
         defineSound(a, "klondike-place",
                     ClickParams{.pitch = 900.0f, .length = 0.08f, .brightness = 0.3f, .noise = 0.8f, .decay = 0.012f,
                                 .release = 0.0f, .peak = 0.6f, .seed = 18});
+        defineSound(a, "klondike-refuse",
+                    TickParams{.pitch = 420.0f, .length = 0.09f, .brightness = 0.2f, .noise = 0.1f, .decay = 0.03f,
+                               .peak = 0.35f, .seed = 18});
+        defineSound(a, "klondike-shuffle", WhooshParams{.pitch = 1400.0f, .length = 0.35f, .brightness = 0.6f, .peakAt = 0.3f,
+                                                        .peak = 0.45f, .seed = 18});
         defineSound(a, "klondike-win", ChimeParams{.pitch = 1046.5f, .length = 1.6f, .peak = 0.55f, .seed = 18});
     });
 }

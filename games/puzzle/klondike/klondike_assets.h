@@ -6,7 +6,8 @@
 //   sprites   klondike-card-<suit>-<value> (suit spades, hearts, diamonds or
 //             clubs; value 1 to 13), klondike-card-back, klondike-felt (the
 //             table, 8 x 20 units), the three slots (card sized)
-//   sounds    klondike-click, klondike-place, klondike-win
+//   sounds    klondike-click, klondike-place, klondike-refuse, klondike-shuffle,
+//             klondike-win
 #include <string>
 
 #include "engine/math/color.h"
