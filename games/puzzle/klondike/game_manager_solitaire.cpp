@@ -36,6 +36,7 @@ void GameManagerSolitaire::reflect(Reflection<GameManagerSolitaire>& r) {
     r.field("place", &G::place);
     r.field("refuse", &G::refuse);
     r.field("shuffle", &G::shuffle);
+    r.field("TableButtons", &G::TableButtons);
     r.field("UndoButton", &G::UndoButton);
     r.field("winPanel", &G::winPanel);
     r.property<G, int>("UndoSteps", [](const G& g) { return static_cast<int>(g.history_.size()); });
@@ -155,6 +156,7 @@ void GameManagerSolitaire::OnGameEnd() {
     if (!celebration) return;
     const bool shown = celebration->activeSelf();
     celebration->setActive(true);
+    if (SceneObject* buttons = TableButtons.get()) buttons->setActive(false);  // the panel offers the next deal
     if (!shown) celebrate();
 }
 
@@ -197,6 +199,7 @@ void GameManagerSolitaire::interrupt() {
     if (MouseDragManager* drag = MouseDragManager::instance.get()) drag->cancelDrag();
     stopAutoComplete();
     if (SceneObject* celebration = partic.get()) celebration->setActive(false);
+    if (SceneObject* buttons = TableButtons.get()) buttons->setActive(true);
 }
 
 void GameManagerSolitaire::stopAutoComplete() {

@@ -52,6 +52,7 @@ public:
     Handle<AudioSource> place;                // every card move
     Handle<AudioSource> refuse;               // a tapped card that has nowhere to go
     Handle<AudioSource> shuffle;              // a new deal
+    Handle<SceneObject> TableButtons;         // undo and new deal under the table, hidden on a win
     Handle<Button> UndoButton;                // pressable while there is a move to take back
     Handle<SceneObject> winPanel;             // the panel of the celebration, popped in on a win
 

@@ -93,13 +93,15 @@ void addButtons(SceneObject& root, GameManagerSolitaire& manager) {
     SceneObject& canvasObject = root.addChild("Canvas");
     canvasObject.setLayer(layers::kUI);
     canvasObject.add<Canvas>().sortingOrder = kTableCanvasOrder;
+    SceneObject& bar = ui::fill(canvasObject, "TableButtons");
+    manager.TableButtons = bar;
     const float x = kButtonSize.x * 0.5f + 20.0f;
-    Button& undo = ui::button(canvasObject, "UndoButton", "Undo", {0.5f, 0.0f}, {-x, kButtonsY}, kButtonSize,
+    Button& undo = ui::button(bar, "UndoButton", "Undo", {0.5f, 0.0f}, {-x, kButtonsY}, kButtonSize,
                               kUndoColor, kButtonFont);
     undo.onClick.addBinding(manager, "Undo");
     undo.interactable = false;  // nothing to take back before the first move
     manager.UndoButton = undo;
-    Button& deal = ui::button(canvasObject, "NewDealButton", "New deal", {0.5f, 0.0f}, {x, kButtonsY}, kButtonSize,
+    Button& deal = ui::button(bar, "NewDealButton", "New deal", {0.5f, 0.0f}, {x, kButtonsY}, kButtonSize,
                               kNewDealColor, kButtonFont);
     deal.onClick.addBinding(manager, "NewDeal");
 }
