@@ -5,24 +5,10 @@
 #include "games/puzzle/klondike/rules/best_pile.h"
 #include "games/puzzle/klondike/rules/patience_table.h"
 #include "games/puzzle/klondike/rules/table_history.h"
+#include "tests/games/puzzle/klondike/rules/table_fixture.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
-
-using T = PatienceTable;
-constexpr int kStock = T::kStock;
-constexpr int kWaste = T::kWaste;
-constexpr int F0 = T::foundationPile(0);
-
-struct Fixture {
-    T table;
-    int lay(int pile, int value, CardType type, CardSide side = CardSide::Front) {
-        const int id = table.addCard(value, type);
-        table.add(pile, id);
-        if (side == CardSide::Back) table.turn(id, side);
-        return id;
-    }
-};
 
 TEST(BestPile, WhereATapSendsACard) {
     Fixture f;
@@ -129,4 +115,4 @@ TEST(TableHistory, UndoTurnsTheUncoveredCardBackDownAndGivesTheSuitBack) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test
