@@ -12,12 +12,18 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
+#include "engine/render/texture.h"
 #include "games/puzzle/klondike/rules/card_kinds.h"
 
 namespace tb {
 
 // Registers the generators (once; later calls do nothing).
 void defineKlondikeAssets();
+
+// The pictures themselves, made anew on each call (the registry makes each
+// once): every face and the back in one atlas, and the felt of the table.
+Texture klondikeCardAtlas();
+Texture klondikeFeltPicture();
 
 // The sprite name of a card's face.
 std::string klondikeCardSprite(CardType type, int value);
