@@ -70,6 +70,8 @@ void Card::Move(tb::CardPile& newCardPile, bool checkForAutoComplete) {
     table->rememberTable();
     table->table().move(tableIndex_, newCardPile.tablePile());
     table->cardsMoved();
+    if (PatienceTable::kindOf(newCardPile.tablePile()) == PileKind::Foundation)
+        table->cardWentHome(newCardPile.tablePile());
     if (checkForAutoComplete) table->CheckIfFinishedOrReadyForAutoComplete();
 }
 

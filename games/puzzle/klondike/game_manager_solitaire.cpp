@@ -39,6 +39,7 @@ void GameManagerSolitaire::reflect(Reflection<GameManagerSolitaire>& r) {
     r.field("TableButtons", &G::TableButtons);
     r.field("UndoButton", &G::UndoButton);
     r.field("winPanel", &G::winPanel);
+    r.field("homeSparks", &G::homeSparks);
     r.property<G, int>("UndoSteps", [](const G& g) { return static_cast<int>(g.history_.size()); });
     r.method("CheckIfFinishedOrReadyForAutoComplete", &G::CheckIfFinishedOrReadyForAutoComplete);
     r.method("OnGameEnd", &G::OnGameEnd);
@@ -138,7 +139,10 @@ void GameManagerSolitaire::CheckIfFinishedOrReadyForAutoComplete() {
 
 void GameManagerSolitaire::autoCompleteStepTaken(const AutoCompleteStep& step) {
     switch (step.kind) {
-        case AutoCompleteStep::Kind::Moved: cardsMoved(); break;
+        case AutoCompleteStep::Kind::Moved:
+            cardsMoved();
+            cardWentHome(PatienceTable::foundationPile(step.foundation));
+            break;
         case AutoCompleteStep::Kind::Won:
             IsAutoCompleting = false;
             OnGameEnd();
@@ -213,6 +217,14 @@ bool GameManagerSolitaire::sendToBestPile(Card& card) {
     if (!pile) return false;
     card.Move(*pile, true);
     return true;
+}
+
+void GameManagerSolitaire::cardWentHome(int tablePile) {
+    ParticleSystem* sparks = homeSparks.get();
+    const tb::CardPile* pile = pileAt(tablePile);
+    if (!sparks || !pile) return;
+    sparks->transform().setPosition(pile->transform().position() + Vec3{0.0f, 0.0f, -2.0f});
+    sparks->emit(16);
 }
 
 tb::CardPile* GameManagerSolitaire::pileAt(int tablePile) const {

@@ -15,6 +15,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/template.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/puzzle/klondike/card.h"
@@ -55,6 +56,7 @@ public:
     Handle<SceneObject> TableButtons;         // undo and new deal under the table, hidden on a win
     Handle<Button> UndoButton;                // pressable while there is a move to take back
     Handle<SceneObject> winPanel;             // the panel of the celebration, popped in on a win
+    Handle<ParticleSystem> homeSparks;        // a puff of light where a card lands on a foundation
 
     static void reflect(Reflection<GameManagerSolitaire>& r);
 
@@ -98,6 +100,8 @@ public:
     bool sendToBestPile(Card& card);
     // The pile that shows a pile of the model, or none.
     tb::CardPile* pileAt(int tablePile) const;
+    // Sparks on the foundation a card has just gone to.
+    void cardWentHome(int tablePile);
 
 private:
     void fitCamera();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/font.h"
@@ -305,6 +306,7 @@ void defineKlondikeAssets() {
             const std::string name = slots[static_cast<std::size_t>(kind)];
             a.defineTextureSprite(name, [kind] { return slotPicture(kind); }, kCardPixelsPerUnit);
         }
+        defineUnlitMaterial(a, "klondike-spark", "glow", BlendMode::Additive);
         defineSound(a, "klondike-click", TickParams{.pitch = 2300.0f, .length = 0.04f, .peak = 0.35f, .seed = 18});
         defineSound(a, "klondike-place",
                     ClickParams{.pitch = 900.0f, .length = 0.08f, .brightness = 0.3f, .noise = 0.8f, .decay = 0.012f,

@@ -6,6 +6,7 @@
 //   sprites   klondike-card-<suit>-<value> (suit spades, hearts, diamonds or
 //             clubs; value 1 to 13), klondike-card-back, klondike-felt (the
 //             table, 8 x 20 units), the three slots (card sized)
+//   material  klondike-spark (a soft additive glow, for the sparks of a card sent home)
 //   sounds    klondike-click, klondike-place, klondike-refuse, klondike-shuffle,
 //             klondike-win
 #include <string>

@@ -41,6 +41,7 @@ constexpr float kTopRowY = 4.5f;         // stock, waste and foundations, clear 
 constexpr float kTableauY = 2.75f;
 constexpr int kSlotOrder = -50;
 constexpr int kCelebrationOrder = 500;
+constexpr int kSparksOrder = 300;  // over a gliding card
 constexpr int kTableCanvasOrder = 10;
 constexpr int kWinCanvasOrder = 11;
 // The buttons under the table: the longest tableau pile a deal can make
@@ -86,6 +87,19 @@ Pile& addDropPile(SceneObject& root, const std::string& name, Vec2 at, const std
 
 void addConfetti(SceneObject& parent, const std::string& name, Color a, Color b) {
     addConfettiRain(parent, name, {.a = a, .b = b, .at = {0.0f, 8.5f, 0.0f}, .width = 4.2f, .sortingOrder = kCelebrationOrder});
+}
+
+// The puff of light on a foundation that takes a card.
+ParticleSystem& addHomeSparks(SceneObject& root) {
+    ParticleSystem& sparks = addWorldBurst(root, "homeSparks", "klondike-spark", 0.35f, kSparksOrder);
+    sparks.startSpeed = {1.2f, 3.2f};
+    sparks.startLifetime = {0.25f, 0.5f};
+    sparks.startSize = {0.18f, 0.42f};
+    sparks.gravityModifier = 0.0f;
+    sparks.startColor = {Color{1.0f, 0.95f, 0.70f, 1.0f}, Color{1.0f, 0.78f, 0.35f, 1.0f}};
+    sparks.sizeOverLifetime = Curve::linear(1.0f, 0.2f);
+    sparks.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+    return sparks;
 }
 
 // Undo and a new deal, side by side under the table.
@@ -204,6 +218,7 @@ Template klondikeTemplate(std::string name) {
             manager.mainPiles.push_back(&addDropPile<MainPile>(root, "MainPile " + std::to_string(t + 1),
                                                                {columnX(t), kTableauY}, "klondike-slot-tableau"));
 
+        manager.homeSparks = addHomeSparks(root);
         manager.partic = addCelebration(root, manager);
         addButtons(root, manager);
     });
