@@ -2,7 +2,9 @@
 // One playing card on the patience table: its value and suit (set in its
 // template), the side it shows, the pile it belongs to and its draw order.
 // The card object carries a sprite renderer and a box collider. What a card
-// may do is decided by the table model the manager holds; the card shows it.
+// may do is decided by the table model the manager holds; the card shows it,
+// gliding to each new place (drawn above the resting cards meanwhile) and
+// shaking when a tap finds it nowhere to go.
 #include <memory>
 
 #include "engine/anim/tween.h"

@@ -7,13 +7,13 @@
 #include "engine/core/handle_codec.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "games/puzzle/klondike/closed_draw_pile.h"
 #include "games/puzzle/klondike/discard_pile.h"
 #include "games/puzzle/klondike/main_pile.h"
 #include "games/puzzle/klondike/mouse_drag_manager.h"
 #include "games/puzzle/klondike/open_draw_pile.h"
 #include "games/puzzle/klondike/rules/best_pile.h"
-#include "engine/ui/button.h"
 
 namespace tb {
 
@@ -173,7 +173,10 @@ void GameManagerSolitaire::celebrate() {
         Card* top = pile ? pile->TopCard() : nullptr;
         if (!top) continue;
         top->settle();
-        tweenScale(top->transform(), {1.18f, 1.18f, 1.0f}, 0.18f).delay(delay).ease(Ease::OutQuad).loops(2, LoopType::Yoyo);
+        tweenScale(top->transform(), {1.18f, 1.18f, 1.0f}, 0.18f)
+            .delay(delay)
+            .ease(Ease::OutQuad)
+            .loops(2, LoopType::Yoyo);
         delay += 0.12f;
     }
 }

@@ -109,7 +109,8 @@ void MouseDragManager::pickUpCardAt(Vec2 point) {
         // A face-down or covered card: a tap on it shakes it. The stock's
         // own cards answer a tap by drawing instead.
         const GameManagerSolitaire* table = GameManagerSolitaire::Instance.get();
-        if (topmost && table && topmost->CardPile() != static_cast<tb::CardPile*>(table->closedDrawPile.get())) pressedCard_ = topmost;
+        const tb::CardPile* stock = table ? table->closedDrawPile.get() : nullptr;
+        if (topmost && topmost->CardPile() != stock) pressedCard_ = topmost;
         return;
     }
     if (currentlyDraggedCard) return;

@@ -105,8 +105,9 @@ TEST_F(KlondikeTapUndoTest, ATapSendsAnAceHomeAndAStuckCardShakes) {
     }
     ASSERT_GE(pile, 0) << "no deal with an ace on top";
     const std::string ace = topCard(pile);
-    const Json hidden = pile > 0 ? Json(cards(allPiles()[static_cast<std::size_t>(pile)])[static_cast<std::size_t>(pile - 1)])
-                                 : Json();
+    // The face-down card under the ace, which the move turns up.
+    const std::vector<std::string> under = cards(allPiles()[static_cast<std::size_t>(pile)]);
+    const Json hidden = pile > 0 ? Json(under[static_cast<std::size_t>(pile - 1)]) : Json();
     tap(screen(ace));
 
     const PileAt foundation = allPiles()[7];
