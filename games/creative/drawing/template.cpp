@@ -124,7 +124,7 @@ Button& actionButton(SceneObject& parent, const std::string& name, const std::st
 
 void addFramesPanel(SceneObject& canvasObject, DrawingCanvas& canvas, Button& opener) {
     SceneObject& panel = canvasObject.addChild("FramesPanel");
-    ui::place(panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 560.0f}, {1040.0f, 210.0f});
+    ui::place(panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 615.0f}, {1040.0f, 210.0f});  // just above the toolbar
     ui::roundedImage(panel, kCard);
     for (int n = 0; n < kDrawingFrameCount; ++n) {
         canvas.frames.push_back(drawingFrameAsset(n));
@@ -163,8 +163,7 @@ void addSavePopup(SceneObject& canvasObject, DrawingCanvas& canvas) {
         .onClick.addBinding(canvas, "CloseSavepopup");
 }
 
-// A saved drawing in the gallery: the picture with a soft rim, so a mostly
-// white drawing still reads as a card on the grid.
+// A saved drawing in the gallery, sized by the grid when the gallery fills.
 Template thumbnailTemplate() {
     return Template("Drawing", [](SceneObject& root) {
         RectTransform::of(root).sizeDelta = {300.0f, 370.0f};
@@ -172,11 +171,6 @@ Template thumbnailTemplate() {
         picture.preserveAspect = true;
         Button& button = root.add<Button>();
         root.add<DrawingButton>().thisbutton = button;
-        SceneObject& rim = root.addChild("Rim");
-        ui::place(rim, {0, 0}, {1, 1}, {}, {8.0f, 8.0f});
-        Image& rimImage = ui::roundedImage(rim, Color{0.22f, 0.20f, 0.34f, 0.35f});
-        rimImage.fillCenter = false;
-        rimImage.raycastTarget = false;
     });
 }
 
