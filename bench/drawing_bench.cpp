@@ -1,6 +1,6 @@
 // Finger painting: one stroke segment a frame across a phone-sized canvas
-// with its upload, opening a gallery of 50 drawings, and the frames of a
-// visit's launch.
+// with its upload, and the longest frame of opening a gallery of 50
+// drawings and of a visit's launch.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,8 +38,11 @@ void BM_DrawingStrokePerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawingStrokePerFrame)->Arg(4)->Arg(20)->Arg(50);
 
-// The gallery opening on 50 saved 960x1180 drawings: decode, shrink, spawn.
+// The gallery opening on 50 saved 960x1180 drawings, decoded and shrunk a
+// thumbnail a frame until all show. The time reported is the longest frame
+// of an opening (the press's frame spawns the whole grid).
 void BM_DrawingGalleryOpen(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "toybox-drawing-bench";
     std::filesystem::create_directories(folder);
     PixelCanvas picture(960, 1180);
@@ -62,14 +65,20 @@ void BM_DrawingGalleryOpen(benchmark::State& state) {
     scene.frame(1.0f / 60.0f);
     if (canvas->entries.size() != list.size()) state.SkipWithError("the gallery's drawings were not read");
     for (auto _ : state) {
-        canvas->OpenDrawingpanel();
-        scene.frame(1.0f / 60.0f);
+        double worst = 0.0;
+        for (std::size_t frame = 0; frame < list.size(); ++frame) {
+            const auto begin = Clock::now();
+            if (frame == 0) canvas->OpenDrawingpanel();
+            scene.frame(1.0f / 60.0f);
+            worst = std::max(worst, std::chrono::duration<double>(Clock::now() - begin).count());
+        }
+        state.SetIterationTime(worst);
         canvas->CloseDrawingpanel();
         scene.frame(1.0f / 60.0f);
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_DrawingGalleryOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingGalleryOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Visits of the game in the whole app headless, as a player makes them
 // from the menu: the press that launches it and a second of its frames,

@@ -65,6 +65,7 @@ void DrawingCanvas::reflect(Reflection<DrawingCanvas>& r) {
     r.field("dataFolder", &D::dataFolder);
     r.field("firstToolMarker", &D::firstToolMarker);
     r.field("thumbnailSize", &D::thumbnailSize);
+    r.field("thumbnailsPerFrame", &D::thumbnailsPerFrame);
     r.field("thumbnailMinWidth", &D::thumbnailMinWidth);
     r.property<D, std::vector<int>>("canvasSize", [](const D& d) {
         return d.textureDrawingAux ? std::vector<int>{d.textureDrawingAux->Width, d.textureDrawingAux->Height}
@@ -130,6 +131,7 @@ void DrawingCanvas::update() {
     // The other frame pictures are made one a frame after the start rather
     // than all in the launch's frame; they are ready before the panel opens.
     if (framesMade_ < frames.size()) assets().sprite(frames[framesMade_++]);
+    loadThumbnails(thumbnailsPerFrame);
     if (!drawPencil) return;
     drawPencil = false;
     if (!textureDrawingAux) return;

@@ -79,8 +79,10 @@ public:
     // colours: a choice switches only the highlights of its own group, so
     // the chosen colour and the chosen tool both stay marked (0: one group).
     int firstToolMarker = 0;
-    // Gallery pictures are decoded no larger than this many pixels a side.
+    // Gallery pictures are decoded no larger than this many pixels a side,
+    // this many a frame.
     int thumbnailSize = 384;
+    int thumbnailsPerFrame = 1;
     // The gallery's thumbnails are at least this wide: as many columns as
     // fit the grid's width, each at the canvas's aspect.
     float thumbnailMinWidth = 280.0f;
@@ -148,12 +150,22 @@ private:
     bool saveList(const std::vector<InputEntry>& list);
     bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(entries.size()); }
     void destroyThumbnails();
+    // Decodes the next queued thumbnail pictures, at most `count`.
+    void loadThumbnails(int count);
     void toast(const std::string& text) const;
     void logEvent(const std::string& name) const;
     void showControlPanel(bool shown) const;
 
     Vec2 pointerScreen_;
     std::size_t framesMade_ = 1;  // frame pictures made so far (the first at the start)
+    // Thumbnails whose pictures are still to be decoded, in grid order: one
+    // a frame, so a large gallery fills in over frames instead of stalling one.
+    struct PendingThumbnail {
+        Handle<Image> image;
+        std::filesystem::path file;
+    };
+    std::vector<PendingThumbnail> pendingThumbnails_;
+    std::size_t nextThumbnail_ = 0;
     bool firstDragOfPress_ = false;
     // The saved drawing the canvas shows (written as new or opened), which an
     // update replaces; empty after clearing or when it was deleted.

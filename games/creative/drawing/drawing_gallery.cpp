@@ -1,6 +1,7 @@
 // The gallery: thumbnails of the saved drawings, each opening an options
 // popup to put the drawing back on the canvas, delete it or share it.
-// Thumbnails are decoded small and live only while the gallery is open.
+// Thumbnails are decoded small, a few a frame, and live only while the
+// gallery is open.
 #include <algorithm>
 #include <system_error>
 
@@ -54,11 +55,27 @@ void DrawingCanvas::UpdateDrawingList() {
     for (int i = 0; i < n && imagetemplate && parentobj; ++i) {
         SceneObject& thumbnail = scene().spawn(imagetemplate, Vec3{}, Quat{}, &parentobj->object());
         if (auto* image = thumbnail.get<Image>())
-            image->sprite = LoadSprite(FileHandler::GetPath(folder, entries[static_cast<std::size_t>(i)].DrawingName));
+            pendingThumbnails_.push_back({*image, FileHandler::GetPath(folder, entries[static_cast<std::size_t>(i)].DrawingName)});
         thumbnail.transform().setLocalScale({1.0f, 1.0f, 1.0f});
         if (auto* button = thumbnail.getInChildren<DrawingButton>(true)) button->buttonno = i;
     }
+    loadThumbnails(thumbnailsPerFrame);  // the first show at once
     setActive(nodrawing, n == 0);
+}
+
+void DrawingCanvas::loadThumbnails(int count) {
+    count = std::max(count, 1);
+    for (int loaded = 0; loaded < count && nextThumbnail_ < pendingThumbnails_.size(); ++nextThumbnail_) {
+        PendingThumbnail& next = pendingThumbnails_[nextThumbnail_];
+        Image* image = next.image.get();
+        if (!image) continue;  // gone with its grid
+        image->sprite = LoadSprite(next.file);
+        ++loaded;
+    }
+    if (nextThumbnail_ >= pendingThumbnails_.size()) {
+        pendingThumbnails_.clear();
+        nextThumbnail_ = 0;
+    }
 }
 
 // As many columns of at least thumbnailMinWidth as the grid's width holds
@@ -86,6 +103,8 @@ void DrawingCanvas::layOutGallery(int n) {
 }
 
 void DrawingCanvas::destroyThumbnails() {
+    pendingThumbnails_.clear();
+    nextThumbnail_ = 0;
     if (!parentobj) return;
     // Hidden at once: the grid lays out the new thumbnails this frame
     // without the old ones, which go at the end of the frame.

@@ -212,7 +212,8 @@ TEST_F(DrawingGameTest, UpdateReplacesTheDrawingOnTheCanvasAndANewOneWhenThatWas
 
 // The grid fills the panel's width with several thumbnails a row at the
 // canvas's shape, one drawing or many; the content grows with the rows so
-// the rest scrolls into view, and every thumbnail still opens its drawing.
+// the rest scrolls into view, the pictures fill in over frames, and every
+// thumbnail still opens its drawing.
 TEST_F(DrawingGameTest, GalleryGridFillsThePanelAndScrollsItsRowsAndIsFreedWhenItCloses) {
     DrawingGame game(settings, folder.path());
     game.tapCanvas(10, 10);
@@ -231,6 +232,14 @@ TEST_F(DrawingGameTest, GalleryGridFillsThePanelAndScrollsItsRowsAndIsFreedWhenI
     game.step();
     const auto& thumbs = game.canvas->parentobj->object().children();
     ASSERT_EQ(thumbs.size(), 13u);
+    // The pictures arrive one a frame, in grid order.
+    auto shown = [&] {
+        return std::count_if(thumbs.begin(), thumbs.end(), [](const auto& t) { return t->template get<Image>()->sprite != nullptr; });
+    };
+    EXPECT_EQ(shown(), 2);
+    EXPECT_TRUE(thumbs[1]->get<Image>()->sprite);
+    game.step(11);
+    EXPECT_EQ(shown(), 13);
     const Rect first = rectOf(*thumbs[0]);
     EXPECT_NEAR(first.height / first.width, 1180.0f / 960.0f, 0.01f);
     int firstRow = 0;
