@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "common/pixel_canvas/pixel_canvas.h"
@@ -49,7 +50,9 @@ void BM_DrawingGalleryOpen(benchmark::State& state) {
     picture.stroke({100, 100}, {800, 1000}, 30, {40, 90, 230, 255}, PaintMode::Blend);
     std::vector<InputEntry> list;
     for (int i = 0; i < 50; ++i) {
-        list.emplace_back("D_01012027_0000" + std::to_string(10 + i) + ".png", i + 1);  // names the app gives
+        char name[32];  // names the app gives: D_01012027_000010.png on
+        std::snprintf(name, sizeof name, "D_01012027_0000%02d.png", 10 + i);
+        list.emplace_back(name, i + 1);
         picture.savePng(folder / list.back().DrawingName);
     }
     std::string error;

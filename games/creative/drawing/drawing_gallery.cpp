@@ -59,7 +59,6 @@ void DrawingCanvas::UpdateDrawingList() {
         thumbnail.transform().setLocalScale({1.0f, 1.0f, 1.0f});
         if (auto* button = thumbnail.getInChildren<DrawingButton>(true)) button->buttonno = i;
     }
-    loadThumbnails(thumbnailsPerFrame);  // the first show at once
     setActive(nodrawing, n == 0);
 }
 

@@ -69,7 +69,7 @@ TEST_F(DrawingGameTest, PaintSaveReopenUpdateDeleteAndShareAcrossARestart) {
     DrawingGame game(settings, folder.path());
     EXPECT_EQ(game.get("entries").size(), 2u);
     game.call("OpenDrawingpanel");
-    game.step();
+    game.step(2);  // a thumbnail's picture a frame
     EXPECT_TRUE(game.active("DrawingsPanel"));
     EXPECT_FALSE(game.active("DrawingsPanel/nodrawing"));
     const auto& thumbs = game.canvas->parentobj->object().children();
@@ -236,9 +236,9 @@ TEST_F(DrawingGameTest, GalleryGridFillsThePanelAndScrollsItsRowsAndIsFreedWhenI
     auto shown = [&] {
         return std::count_if(thumbs.begin(), thumbs.end(), [](const auto& t) { return t->template get<Image>()->sprite != nullptr; });
     };
-    EXPECT_EQ(shown(), 2);
-    EXPECT_TRUE(thumbs[1]->get<Image>()->sprite);
-    game.step(11);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(thumbs[0]->get<Image>()->sprite);
+    game.step(12);
     EXPECT_EQ(shown(), 13);
     const Rect first = rectOf(*thumbs[0]);
     EXPECT_NEAR(first.height / first.width, 1180.0f / 960.0f, 0.01f);
