@@ -3,7 +3,9 @@
 // Thumbnails are decoded small, a few a frame, and live only while the
 // gallery is open.
 #include <algorithm>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 
 #include "common/pixel_canvas/pixel_canvas.h"
 #include "engine/core/scene.h"
@@ -48,14 +50,26 @@ void DrawingCanvas::OpenDrawingpanel() {
 }
 
 void DrawingCanvas::UpdateDrawingList() {
+    // Pictures this opening has decoded already (the grid shown again after
+    // a deletion) show at once instead of loading again.
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> decoded;
+    if (parentobj)
+        for (const auto& child : parentobj->object().children())
+            if (const Image* image = child->get<Image>(); child->activeSelf() && image && image->sprite)
+                decoded[image->sprite->name] = image->sprite;
     destroyThumbnails();  // a second call shows the list once, not twice
     const int n = static_cast<int>(entries.size());
     layOutGallery(n);
     const std::filesystem::path folder = drawingsFolder();
     for (int i = 0; i < n && imagetemplate && parentobj; ++i) {
         SceneObject& thumbnail = scene().spawn(imagetemplate, Vec3{}, Quat{}, &parentobj->object());
-        if (auto* image = thumbnail.get<Image>())
-            pendingThumbnails_.push_back({*image, FileHandler::GetPath(folder, entries[static_cast<std::size_t>(i)].DrawingName)});
+        const std::string& name = entries[static_cast<std::size_t>(i)].DrawingName;
+        if (auto* image = thumbnail.get<Image>()) {
+            if (auto known = decoded.find(name); known != decoded.end())
+                image->sprite = known->second;
+            else
+                pendingThumbnails_.push_back({*image, FileHandler::GetPath(folder, name)});
+        }
         thumbnail.transform().setLocalScale({1.0f, 1.0f, 1.0f});
         if (auto* button = thumbnail.getInChildren<DrawingButton>(true)) button->buttonno = i;
     }

@@ -259,6 +259,13 @@ TEST_F(DrawingGameTest, GalleryGridFillsThePanelAndScrollsItsRowsAndIsFreedWhenI
     EXPECT_TRUE(game.active("DrawingsPanel/EditOptionPopup"));
     game.call("Close");
 
+    // After a deletion the grid shows the pictures it has at once.
+    game.call("GetEditnumber", {12});
+    game.call("Delete");
+    game.step();
+    ASSERT_EQ(thumbs.size(), 12u);
+    EXPECT_EQ(shown(), 12);
+
     std::weak_ptr<Texture> thumbnail = thumbs[0]->get<Image>()->sprite->texture;
     EXPECT_LE(thumbnail.lock()->height(), game.canvas->thumbnailSize);  // decoded small
     game.call("CloseDrawingpanel");
