@@ -136,7 +136,8 @@ void DrawingCanvas::update() {
     drawPencil = false;
     if (!textureDrawingAux) return;
     textureDrawingAux->DrawPencil(pencilFrom, pencilTo, brushRadius(), brushColour(), mode == Mode::Eraser);
-    moveCursor(pointerScreen_);
+    // A finger that lifted this frame has hidden the cursor: it stays hidden.
+    if (chak && chak->object().activeSelf()) moveCursor(pointerScreen_);
 }
 
 Color32 DrawingCanvas::brushColour() const { return toColor32(mode == Mode::Eraser ? eraseColor : drawingColor); }

@@ -305,7 +305,7 @@ TEST_F(DrawingGameTest, TheCursorFollowsThePressHidesOnLiftAndStaysUnderThePanel
     game.driver->touch(0, "moved", {420.0f, 960.0f});
     game.step();
     EXPECT_EQ(game.ok({{"cmd", "find"}, {"path", cursor}})["object"]["position"], Json::array({420.0, 960.0, 0.0}));
-    game.driver->touch(0, "ended", {420.0f, 960.0f});
+    game.driver->touch(0, "ended", {480.0f, 200.0f});  // a last stretch off the canvas, then up
     game.step();
     EXPECT_FALSE(game.active("chak"));
 
