@@ -152,6 +152,7 @@ private:
     void destroyThumbnails();
     // Decodes the next queued thumbnail pictures, at most `count`.
     void loadThumbnails(int count);
+    void showThumbnail(Image& image, std::shared_ptr<Sprite> picture);
     void toast(const std::string& text) const;
     void logEvent(const std::string& name) const;
     void showControlPanel(bool shown) const;

@@ -66,7 +66,7 @@ void DrawingCanvas::UpdateDrawingList() {
         const std::string& name = entries[static_cast<std::size_t>(i)].DrawingName;
         if (auto* image = thumbnail.get<Image>()) {
             if (auto known = decoded.find(name); known != decoded.end())
-                image->sprite = known->second;
+                showThumbnail(*image, known->second);
             else
                 pendingThumbnails_.push_back({*image, FileHandler::GetPath(folder, name)});
         }
@@ -76,13 +76,21 @@ void DrawingCanvas::UpdateDrawingList() {
     setActive(nodrawing, n == 0);
 }
 
+// A thumbnail with its picture shows it untinted; one whose file cannot be
+// read keeps its pale card.
+void DrawingCanvas::showThumbnail(Image& image, std::shared_ptr<Sprite> picture) {
+    if (!picture) return;
+    image.sprite = std::move(picture);
+    image.color = Color::white();
+}
+
 void DrawingCanvas::loadThumbnails(int count) {
     count = std::max(count, 1);
     for (int loaded = 0; loaded < count && nextThumbnail_ < pendingThumbnails_.size(); ++nextThumbnail_) {
         PendingThumbnail& next = pendingThumbnails_[nextThumbnail_];
         Image* image = next.image.get();
         if (!image) continue;  // gone with its grid
-        image->sprite = LoadSprite(next.file);
+        showThumbnail(*image, LoadSprite(next.file));
         ++loaded;
     }
     if (nextThumbnail_ >= pendingThumbnails_.size()) {

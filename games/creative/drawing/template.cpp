@@ -163,12 +163,14 @@ void addSavePopup(SceneObject& canvasObject, DrawingCanvas& canvas) {
         .onClick.addBinding(canvas, "CloseSavepopup");
 }
 
-// A saved drawing in the gallery, sized by the grid when the gallery fills.
+// A saved drawing in the gallery, sized by the grid when the gallery fills;
+// a pale card until its picture arrives (shown untinted).
 Template thumbnailTemplate() {
     return Template("Drawing", [](SceneObject& root) {
         RectTransform::of(root).sizeDelta = {300.0f, 370.0f};
         Image& picture = root.add<Image>();
         picture.preserveAspect = true;
+        picture.color = Color{0.89f, 0.90f, 0.97f, 1.0f};
         Button& button = root.add<Button>();
         root.add<DrawingButton>().thisbutton = button;
     });
