@@ -134,6 +134,19 @@ Texture eraserPicture() {
 
 }  // namespace
 
+std::shared_ptr<Texture> drawingPage(int width, int height) {
+    const std::string name = "drawing-page-" + std::to_string(width) + "x" + std::to_string(height);
+    defineOnce(name, [&](Assets& a) {
+        a.defineTexture(name, [width, height] { return Texture(width, height, Color32{255, 255, 255, 255}); });
+    });
+    std::shared_ptr<Texture> page = assets().texture(name);
+    // In use elsewhere beyond the registry's own hold, or of another size
+    // (a designer's picture under that name): a page of its own.
+    if (page.use_count() > 2 || page->width() != width || page->height() != height)
+        return std::make_shared<Texture>(width, height, Color32{255, 255, 255, 255});
+    return page;
+}
+
 std::string drawingFrameAsset(int n) { return "drawing-frame-" + std::to_string(n); }
 
 void defineDrawingAssets() {

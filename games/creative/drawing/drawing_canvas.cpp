@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
 #include "engine/core/handle_codec.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "games/creative/drawing/drawing_assets.h"
 #include "games/creative/drawing/drawing_name.h"
 #include "games/creative/drawing/file_handler.h"
 #include "common/host/game_host.h"
@@ -55,17 +57,16 @@ void DrawingCanvas::reflect(Reflection<DrawingCanvas>& r) {
     r.field("EditoptionImage", &D::EditoptionImage);
     r.field("cliked", &D::cliked);
     r.field("frame", &D::frame);
-    r.property<D, std::vector<std::string>>("frames", [](const D& d) {
-        std::vector<std::string> names;
-        for (const auto& f : d.frames) names.push_back(f ? f->name : "");
-        return names;
-    });
+    r.field("frames", &D::frames);
     r.field("selected", &D::selected);
     r.field("framnum", &D::framnum);
     r.field("pencilselect", &D::pencilselect);
     r.field("shareLink", &D::shareLink);
     r.field("dataFolder", &D::dataFolder);
+    r.field("firstToolMarker", &D::firstToolMarker);
     r.field("thumbnailSize", &D::thumbnailSize);
+    r.field("thumbnailsPerFrame", &D::thumbnailsPerFrame);
+    r.field("thumbnailMinWidth", &D::thumbnailMinWidth);
     r.property<D, std::vector<int>>("canvasSize", [](const D& d) {
         return d.textureDrawingAux ? std::vector<int>{d.textureDrawingAux->Width, d.textureDrawingAux->Height}
                                    : std::vector<int>{};
@@ -103,7 +104,7 @@ void DrawingCanvas::start() { startRoutine(startUp()); }
 Routine DrawingCanvas::startUp() {
     cliked = false;
     framnum = 0;
-    if (frame && !frames.empty()) frame->sprite = frames[0];
+    if (frame && !frames.empty()) frame->sprite = assets().sprite(frames[0]);
     instance = this;
     if (shareLink.empty())
         if (GameHost* host = gameHost(scene())) shareLink = host->storeLink();
@@ -114,7 +115,7 @@ Routine DrawingCanvas::startUp() {
     Vec2 size{1.0f, 1.0f};
     if (imageCanvas) size = RectTransform::of(imageCanvas->object()).size();
     auto side = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, 1.0f, float(kMaxCanvasSide))) : 1; };
-    textureDrawingAux = std::make_unique<TextureDrawingAux>(side(size.x), side(size.y));
+    textureDrawingAux = std::make_unique<TextureDrawingAux>(drawingPage(side(size.x), side(size.y)));
     textureDrawingAux->Clear(eraseColor);
     if (imageCanvas) imageCanvas->sprite = Sprite::fromTexture(textureDrawingAux->texture());
 
@@ -127,11 +128,16 @@ void DrawingCanvas::onDestroy() {
 }
 
 void DrawingCanvas::update() {
+    // The other frame pictures are made one a frame after the start rather
+    // than all in the launch's frame; they are ready before the panel opens.
+    if (framesMade_ < frames.size()) assets().sprite(frames[framesMade_++]);
+    loadThumbnails(thumbnailsPerFrame);
     if (!drawPencil) return;
     drawPencil = false;
     if (!textureDrawingAux) return;
     textureDrawingAux->DrawPencil(pencilFrom, pencilTo, brushRadius(), brushColour(), mode == Mode::Eraser);
-    moveCursor(pointerScreen_);
+    // A finger that lifted this frame has hidden the cursor: it stays hidden.
+    if (chak && chak->object().activeSelf()) moveCursor(pointerScreen_);
 }
 
 Color32 DrawingCanvas::brushColour() const { return toColor32(mode == Mode::Eraser ? eraseColor : drawingColor); }
@@ -149,8 +155,12 @@ bool DrawingCanvas::toCanvasPixels(Vec2 screen, Vec2& out) const {
 
 void DrawingCanvas::moveCursor(Vec2 screen) {
     if (!chak) return;
-    chak->object().setActive(true);
-    chak->object().transform().setPosition({std::nearbyint(screen.x), std::nearbyint(screen.y), 0.0f});
+    SceneObject& cursor = chak->object();
+    cursor.setActive(true);
+    // A rectangle that has never been laid out would put itself back at its
+    // resting place at the next layout; laid out first, it takes the move.
+    RectTransform::of(cursor).syncChain();
+    cursor.transform().setPosition({std::nearbyint(screen.x), std::nearbyint(screen.y), 0.0f});
 }
 
 void DrawingCanvas::onPointerPress(const PointerEventData& event) {
@@ -165,7 +175,10 @@ void DrawingCanvas::onPointerPress(const PointerEventData& event) {
     cliked = true;
 }
 
-void DrawingCanvas::onPointerRelease(const PointerEventData&) {}
+// The cursor shows only while a finger is on the canvas.
+void DrawingCanvas::onPointerRelease(const PointerEventData&) {
+    if (chak) chak->object().setActive(false);
+}
 
 void DrawingCanvas::onDrag(const PointerEventData& event) {
     if (mode == Mode::Sticker) return;
@@ -198,8 +211,15 @@ void DrawingCanvas::SetColorText(std::string hex) {
 }
 
 void DrawingCanvas::ChangeMarker(int index) {
-    for (std::size_t i = 0; i < colormarkers.size(); ++i) setActive(colormarkers[i], static_cast<int>(i) == index);
-    for (std::size_t i = 0; i < pencilselect.size(); ++i) setActive(pencilselect[i], static_cast<int>(i) == index);
+    const bool tool = index >= firstToolMarker;
+    auto mark = [&](const std::vector<Handle<SceneObject>>& highlights) {
+        for (std::size_t i = 0; i < highlights.size(); ++i) {
+            const int at = static_cast<int>(i);
+            if ((at >= firstToolMarker) == tool) setActive(highlights[i], at == index);
+        }
+    };
+    mark(colormarkers);
+    mark(pencilselect);
 }
 
 int DrawingCanvas::brushRadius() const { return std::clamp(drawingSize, 0, kMaxBrushRadius); }
@@ -209,7 +229,7 @@ void DrawingCanvas::framesbutton(int index) {
     framnum = index;
     logEvent("gdrawing_btn_frame" + std::to_string(index + 1));
     for (std::size_t i = 0; i < selected.size(); ++i) setActive(selected[i], static_cast<int>(i) == index);
-    if (frame && index >= 0 && index < static_cast<int>(frames.size())) frame->sprite = frames[static_cast<std::size_t>(index)];
+    if (frame) frame->sprite = assets().sprite(frames[static_cast<std::size_t>(index)]);
 }
 
 void DrawingCanvas::ClearCanvas() {
