@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/kit/define_once.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/math/mathf.h"
@@ -157,6 +158,11 @@ void defineDrawingAssets() {
         a.defineTexture(kDrawingCursor, cursorPicture);
         a.defineTexture(kDrawingPencil, pencilPicture);
         a.defineTexture(kDrawingEraser, eraserPicture);
+        // A dry, grainy pencil on paper, looped while painting; a bright
+        // two-note bell for a saved drawing.
+        defineSound(a, kDrawingStrokeSound,
+                    ScrapeParams{.pitch = 4200.0f, .length = 0.6f, .brightness = 0.45f, .roughness = 90.0f, .peak = 0.5f, .seed = 29});
+        defineSound(a, kDrawingSavedSound, ChimeParams{.pitch = 1320.0f, .length = 1.1f, .brightness = 0.6f, .decay = 0.35f, .peak = 0.55f, .seed = 29});
     });
 }
 

@@ -15,6 +15,8 @@ inline constexpr const char* kDrawingTable = "drawing-table";
 inline constexpr const char* kDrawingCursor = "drawing-cursor";
 inline constexpr const char* kDrawingPencil = "drawing-pencil";
 inline constexpr const char* kDrawingEraser = "drawing-eraser";
+inline constexpr const char* kDrawingStrokeSound = "drawing-stroke";
+inline constexpr const char* kDrawingSavedSound = "drawing-saved";
 
 void defineDrawingAssets();
 

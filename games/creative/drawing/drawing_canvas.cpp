@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/handle_codec.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
@@ -47,6 +48,8 @@ void DrawingCanvas::reflect(Reflection<DrawingCanvas>& r) {
     r.field("pencilTo", &D::pencilTo);
     r.field("drawPencil", &D::drawPencil);
     r.field("chak", &D::chak);
+    r.field("strokeSound", &D::strokeSound);
+    r.field("savedSound", &D::savedSound);
     r.field("colormarkers", &D::colormarkers);
     r.field("parentobj", &D::parentobj);
     r.field("imagetemplate", &D::imagetemplate);
@@ -132,6 +135,7 @@ void DrawingCanvas::update() {
     // than all in the launch's frame; they are ready before the panel opens.
     if (framesMade_ < frames.size()) assets().sprite(frames[framesMade_++]);
     loadThumbnails(thumbnailsPerFrame);
+    followStrokeWithSound();
     if (!drawPencil) return;
     drawPencil = false;
     if (!textureDrawingAux) return;
@@ -178,6 +182,23 @@ void DrawingCanvas::onPointerPress(const PointerEventData& event) {
 // The cursor shows only while a finger is on the canvas.
 void DrawingCanvas::onPointerRelease(const PointerEventData&) {
     if (chak) chak->object().setActive(false);
+}
+
+// The scratch eases toward the loudness of this frame's stroke speed, so it
+// swells with a quick line, fades as the finger slows and stops once quiet.
+void DrawingCanvas::followStrokeWithSound() {
+    AudioSource* sound = strokeSound.get();
+    if (!sound) return;
+    constexpr float kLoudAtPixelsPerSecond = 2400.0f;
+    constexpr float kLoudest = 0.5f;
+    constexpr float kEase = 0.35f;
+    const float speed = drawPencil ? distance(pencilTo, pencilFrom) / std::max(deltaTime(), 1e-3f) : 0.0f;
+    const float target = std::min(speed / kLoudAtPixelsPerSecond, 1.0f) * kLoudest;
+    float volume = sound->volume() + (target - sound->volume()) * kEase;
+    if (target == 0.0f && volume < 0.01f) volume = 0.0f;
+    sound->setVolume(volume);
+    if (volume > 0.0f && !sound->isPlaying()) sound->play();
+    if (volume == 0.0f && sound->isPlaying()) sound->stop();
 }
 
 void DrawingCanvas::onDrag(const PointerEventData& event) {

@@ -26,6 +26,8 @@
 
 namespace tb {
 
+class AudioSource;
+
 class Image;
 class RectTransform;
 
@@ -56,6 +58,10 @@ public:
     Vec2 pencilFrom, pencilTo;
     bool drawPencil = false;
     Handle<Image> chak;
+    // A soft pencil scratch that loops while a finger paints, as loud as the
+    // stroke is quick, and a chime when a drawing is saved.
+    Handle<AudioSource> strokeSound;
+    Handle<AudioSource> savedSound;
     std::vector<Handle<SceneObject>> colormarkers;
     Handle<RectTransform> parentobj;
     Template imagetemplate;
@@ -143,6 +149,9 @@ private:
     // A screen position in canvas pixels ((0, 0) at the lower left), or false.
     bool toCanvasPixels(Vec2 screen, Vec2& out) const;
     void moveCursor(Vec2 screen);
+    void followStrokeWithSound();
+    // The toast of a save, with the chime when it was written.
+    void announceSave(bool written, const char* text);
     // Sizes the gallery's grid cells and content to the grid's width for n drawings.
     void layOutGallery(int n);
     // Writes the canvas as a new file and lists it; false when nothing was saved.

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/kit/popup_card.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -254,6 +256,8 @@ Template fingerPaintingTemplate(std::string name) {
         DrawingCanvas& canvas = paper.add<DrawingCanvas>();
         canvas.imageCanvas = paperImage;
         canvas.filename = "drawings.json";
+        canvas.strokeSound = addSoundChild(paper, "strokeSound", kDrawingStrokeSound, {.volume = 0.0f, .loop = true});
+        canvas.savedSound = addSoundChild(paper, "savedSound", kDrawingSavedSound, {.volume = 0.8f});
 
         SceneObject& frameObject = board.addChild("frame");
         ui::place(frameObject, {0, 0}, {1, 1}, {}, {88.0f, 88.0f});

@@ -8,6 +8,7 @@
 
 #include "common/pixel_canvas/pixel_canvas.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "games/creative/drawing/file_handler.h"
 #include "engine/ui/rect_transform.h"
@@ -318,6 +319,35 @@ TEST_F(DrawingGameTest, TheCursorFollowsThePressHidesOnLiftAndStaysUnderThePanel
     for (const char* panel : {"Toolbar", "FramesPanel", "Savepopup", "DrawingsPanel"})
         EXPECT_LT(order("chak"), order(panel)) << panel;
     EXPECT_GT(order("chak"), order("Board"));
+}
+
+// A moving finger is heard, and as loud as it is quick; lifted, it falls
+// silent. A written drawing chimes, a failed one does not.
+TEST_F(DrawingGameTest, APaintingFingerScratchesAsLoudAsItIsQuickAndASaveChimes) {
+    DrawingGame game(settings, folder.path());
+    AudioSource& scratch = *game.canvas->strokeSound;
+    auto volumeWhileMoving = [&](float pixelsAFrame) {
+        game.driver->touch(0, "began", {300.0f, 900.0f});
+        game.step();
+        for (int i = 1; i <= 12; ++i) {
+            game.driver->touch(0, "moved", {300.0f + pixelsAFrame * static_cast<float>(i), 900.0f});
+            game.step();
+        }
+        const float heard = scratch.isPlaying() ? scratch.volume() : 0.0f;
+        game.driver->touch(0, "ended", {300.0f + pixelsAFrame * 12.0f, 900.0f});
+        game.step(30);
+        EXPECT_FALSE(scratch.isPlaying()) << pixelsAFrame;
+        return heard;
+    };
+    const float slow = volumeWhileMoving(4.0f);
+    const float quick = volumeWhileMoving(30.0f);
+    EXPECT_GT(slow, 0.0f);
+    EXPECT_GT(quick, slow * 2.0f);
+
+    AudioSource& chime = *game.canvas->savedSound;
+    EXPECT_FALSE(chime.isPlaying());
+    game.call("SaveToFile");
+    EXPECT_TRUE(chime.isPlaying());
 }
 }  // namespace
 }  // namespace tb
