@@ -1,7 +1,9 @@
 // The longest single frame of the app's start-up and of every game's
 // launch: the whole hub headless (as the scenario tests run it), the splash
-// to the start panel, a few seconds of menu, then every game of the
-// catalogue launched, played for a second, left by back and launched again.
+// to the start panel and a few seconds of menu paced as a device shows them
+// (60 frames a second of wall time, so work the app does beside its frames
+// has the time it has on a device), then every game of the catalogue
+// launched, played for a second, left by back and launched again.
 // A launch's first frame counts the press that spawns the game. Prints one
 // row per game (first visit, later visit, leaving) and marks every frame
 // over the budget of half a 60 Hz frame; the benchmark reports an error
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "hub/quelora_manager.h"
 #include "tests/support/game_app.h"
@@ -42,6 +45,15 @@ double residentMegabytes() {
 
 // The longest frame of a launch: the press and its frame, then each frame
 // of a second of play.
+// Runs one frame and returns how long it took; with `paced`, then waits for
+// the end of its 1/60 s.
+double timedFrame(test::HubApp& app, bool paced) {
+    const auto begin = std::chrono::steady_clock::now();
+    const double ms = millisecondsOf([&] { app.step(); });
+    if (paced) std::this_thread::sleep_until(begin + std::chrono::microseconds(16667));
+    return ms;
+}
+
 double longestLaunchFrame(test::HubApp& app, int game) {
     double longest = millisecondsOf([&] {
         app.call("LauchGame", {game});
@@ -71,16 +83,16 @@ void BM_LongestLaunchFrame(benchmark::State& state) {
         app.app().settings().setInt("rateus", 1);
 
         // The splash: every frame until the start panel shows.
-        double splash = millisecondsOf([&] { app.step(); });
+        double splash = timedFrame(app, true);
         if (!app.hasConsentFlow()) app.loader("callwithdelay");
         int splashFrames = 1;
         while (!app.active("Canvas/StartPanel") && splashFrames < 60 * 20) {
-            splash = std::max(splash, millisecondsOf([&] { app.step(); }));
+            splash = std::max(splash, timedFrame(app, true));
             ++splashFrames;
         }
         app.click("Canvas/StartPanel/PlayButton");
         double menu = 0.0;
-        for (int i = 0; i < kMenuFrames; ++i) menu = std::max(menu, millisecondsOf([&] { app.step(); }));
+        for (int i = 0; i < kMenuFrames; ++i) menu = std::max(menu, timedFrame(app, true));
 
         std::printf("longest frame (ms), budget %.0f ms\n", kBudgetMs);
         std::printf("splash (%d frames) %8.2f%s\n", splashFrames, splash, mark(splash));

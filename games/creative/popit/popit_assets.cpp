@@ -216,4 +216,7 @@ void definePopItAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(definePopItAssets);
+
 }  // namespace tb

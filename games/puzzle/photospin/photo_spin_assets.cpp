@@ -329,4 +329,7 @@ void definePhotoSpinAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(definePhotoSpinAssets);
+
 }  // namespace tb
