@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/assets/assets.h"
 #include "hub/quelora_manager.h"
 #include "tests/support/game_app.h"
 #include "tests/support/temp_folder.h"
@@ -94,7 +95,9 @@ void BM_LongestLaunchFrame(benchmark::State& state) {
         double menu = 0.0;
         for (int i = 0; i < kMenuFrames; ++i) menu = std::max(menu, timedFrame(app, true));
 
+        const std::size_t left = assets().warmingLeft();
         std::printf("longest frame (ms), budget %.0f ms\n", kBudgetMs);
+        std::printf("assets still to make ahead of use when the first game opens: %zu\n", left);
         std::printf("splash (%d frames) %8.2f%s\n", splashFrames, splash, mark(splash));
         std::printf("menu (%d frames)   %8.2f%s\n", kMenuFrames, menu, mark(menu));
         std::printf("%4s %-28s %8s %8s %8s\n", "game", "copy", "first", "later", "back");

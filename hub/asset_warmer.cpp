@@ -10,16 +10,19 @@ void AssetWarmer::reflect(Reflection<AssetWarmer>& r) { r.field("offThread", &As
 
 void AssetWarmer::start() {
     assets().runStartDefinitions();
-    assets().pauseWarming(gameRunning());
+    paused_ = gameRunning();
+    assets().pauseWarming(paused_);
     offThread = assets().startWarming();
 }
 
 void AssetWarmer::update() {
     const bool running = gameRunning();
-    if (offThread)
-        assets().pauseWarming(running);
-    else if (!running)
+    if (offThread) {
+        if (running != paused_) assets().pauseWarming(running);
+        paused_ = running;
+    } else if (!running) {
         assets().warmOne();
+    }
 }
 
 void AssetWarmer::onDestroy() { assets().stopWarming(); }

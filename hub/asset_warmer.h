@@ -20,6 +20,7 @@ public:
 
 private:
     bool gameRunning() const;
+    bool paused_ = false;
 };
 
 }  // namespace tb
