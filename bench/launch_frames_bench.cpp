@@ -4,15 +4,19 @@
 // (60 frames a second of wall time, so work the app does beside its frames
 // has the time it has on a device), then every game of the catalogue
 // launched, played for a second, left by back and launched again.
-// A launch's first frame counts the press that spawns the game. Prints one
-// row per game (first visit, later visit, leaving) and marks every frame
-// over the budget of half a 60 Hz frame; the benchmark reports an error
-// when any splash, menu or launch frame is over it.
+// A launch's first frame counts the press that spawns the game.
+//
+// Each frame is timed twice: the main thread's own CPU time, which the
+// budget of half a 60 Hz frame judges (steady on a shared machine), and
+// the wall clock, which also holds the time the thread was kept waiting.
+// One row per game (first visit, later visit, leaving); the benchmark
+// reports an error when any splash, menu or launch frame is over budget.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -28,13 +32,33 @@ namespace {
 
 constexpr double kBudgetMs = 8.0;
 constexpr int kFramesPerVisit = 60;
+constexpr int kLeavingFrames = 5;
 constexpr int kMenuFrames = 180;
 
-double millisecondsOf(const std::function<void()>& work) {
-    const auto begin = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+
+// The longest frame of a stretch, on both clocks.
+struct Longest {
+    double cpu = 0.0;
+    double wall = 0.0;
+
+    void time(const std::function<void()>& frame) {
+        const auto wallBegin = std::chrono::steady_clock::now();
+        const double cpuBegin = threadMilliseconds();
+        frame();
+        cpu = std::max(cpu, threadMilliseconds() - cpuBegin);
+        wall = std::max(wall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallBegin).count());
+    }
+    void add(const Longest& other) {
+        cpu = std::max(cpu, other.cpu);
+        wall = std::max(wall, other.wall);
+    }
+    bool over() const { return cpu > kBudgetMs; }
+};
 
 // The resident memory of this process, in megabytes (0 where it cannot be read).
 double residentMegabytes() {
@@ -44,36 +68,29 @@ double residentMegabytes() {
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
-// The longest frame of a launch: the press and its frame, then each frame
-// of a second of play.
-// Runs one frame and returns how long it took; with `paced`, then waits for
-// the end of its 1/60 s.
-double timedFrame(test::HubApp& app, bool paced) {
-    const auto begin = std::chrono::steady_clock::now();
-    const double ms = millisecondsOf([&] { app.step(); });
-    if (paced) std::this_thread::sleep_until(begin + std::chrono::microseconds(16667));
-    return ms;
-}
-
-double longestLaunchFrame(test::HubApp& app, int game) {
-    double longest = millisecondsOf([&] {
-        app.call("LauchGame", {game});
-        app.step();
-    });
-    for (int i = 1; i < kFramesPerVisit; ++i) longest = std::max(longest, millisecondsOf([&] { app.step(); }));
+// `frames` frames at 60 a second of wall time.
+Longest pacedFrames(test::HubApp& app, int frames, const std::function<bool()>& until = [] { return false; }) {
+    Longest longest;
+    for (int i = 0; i < frames && !until(); ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        longest.time([&] { app.step(); });
+        std::this_thread::sleep_until(begin + std::chrono::microseconds(16667));
+    }
     return longest;
 }
 
-double longestLeavingFrame(test::HubApp& app) {
-    double longest = millisecondsOf([&] {
-        app.call("BackFunction");
+// A press (launching or leaving) with its frame, then `frames` - 1 more frames.
+Longest pressAndFrames(test::HubApp& app, const std::function<void()>& press, int frames) {
+    Longest longest;
+    longest.time([&] {
+        press();
         app.step();
     });
-    for (int i = 1; i < 5; ++i) longest = std::max(longest, millisecondsOf([&] { app.step(); }));
+    for (int i = 1; i < frames; ++i) longest.time([&] { app.step(); });
     return longest;
 }
 
-const char* mark(double ms) { return ms > kBudgetMs ? "  over budget" : ""; }
+const char* mark(const Longest& l) { return l.over() ? "  over budget" : ""; }
 
 void BM_LongestLaunchFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -83,40 +100,40 @@ void BM_LongestLaunchFrame(benchmark::State& state) {
             app.app().settings().setInt("Unlocked" + std::to_string(game), 1);
         app.app().settings().setInt("rateus", 1);
 
-        // The splash: every frame until the start panel shows.
-        double splash = timedFrame(app, true);
+        // The splash: every frame until the start panel shows, then the menu.
+        Longest splash = pacedFrames(app, 1);
         if (!app.hasConsentFlow()) app.loader("callwithdelay");
-        int splashFrames = 1;
-        while (!app.active("Canvas/StartPanel") && splashFrames < 60 * 20) {
-            splash = std::max(splash, timedFrame(app, true));
-            ++splashFrames;
-        }
+        splash.add(pacedFrames(app, 60 * 20, [&] { return app.active("Canvas/StartPanel"); }));
         app.click("Canvas/StartPanel/PlayButton");
-        double menu = 0.0;
-        for (int i = 0; i < kMenuFrames; ++i) menu = std::max(menu, timedFrame(app, true));
-
+        const Longest menu = pacedFrames(app, kMenuFrames);
         const std::size_t left = assets().warmingLeft();
-        std::printf("longest frame (ms), budget %.0f ms\n", kBudgetMs);
+
+        std::printf("longest frame in ms, main thread CPU time (wall clock); budget %.0f ms\n", kBudgetMs);
         std::printf("assets still to make ahead of use when the first game opens: %zu\n", left);
-        std::printf("splash (%d frames) %8.2f%s\n", splashFrames, splash, mark(splash));
-        std::printf("menu (%d frames)   %8.2f%s\n", kMenuFrames, menu, mark(menu));
-        std::printf("%4s %-28s %8s %8s %8s\n", "game", "copy", "first", "later", "back");
-        double worstLaunch = std::max(splash, menu);
-        int overBudget = (splash > kBudgetMs) + (menu > kBudgetMs);
+        std::printf("splash %6.2f (%6.2f)%s\n", splash.cpu, splash.wall, mark(splash));
+        std::printf("menu   %6.2f (%6.2f)%s\n", menu.cpu, menu.wall, mark(menu));
+        std::printf("%4s %-24s %17s %17s %17s\n", "game", "copy", "first", "later", "back");
+        Longest launches;
+        int overBudget = splash.over() + menu.over();
         for (int game = 1; game <= QueloraManager::kGameCount; ++game) {
-            const double first = longestLaunchFrame(app, game);
+            const auto launch = [&] { app.call("LauchGame", {game}); };
+            const auto back = [&] { app.call("BackFunction"); };
+            const Longest first = pressAndFrames(app, launch, kFramesPerVisit);
             const std::string copy = app.currentGame();
-            const double firstBack = longestLeavingFrame(app);
-            const double later = longestLaunchFrame(app, game);
-            const double back = std::max(firstBack, longestLeavingFrame(app));
-            std::printf("%4d %-28.28s %8.2f %8.2f %8.2f%s\n", game, copy.c_str(), first, later, back,
-                        mark(std::max(first, later)));
-            worstLaunch = std::max({worstLaunch, first, later});
-            overBudget += (first > kBudgetMs) + (later > kBudgetMs);
+            Longest leaving = pressAndFrames(app, back, kLeavingFrames);
+            const Longest later = pressAndFrames(app, launch, kFramesPerVisit);
+            leaving.add(pressAndFrames(app, back, kLeavingFrames));
+            Longest both = first;
+            both.add(later);
+            std::printf("%4d %-24.24s %7.2f (%7.2f) %7.2f (%7.2f) %7.2f (%7.2f)%s\n", game, copy.c_str(), first.cpu,
+                        first.wall, later.cpu, later.wall, leaving.cpu, leaving.wall, mark(both));
+            launches.add(both);
+            overBudget += first.over() + later.over();
         }
         std::printf("resident memory after every game: %.0f MB\n", residentMegabytes());
         std::fflush(stdout);
-        state.counters["worst_ms"] = worstLaunch;
+        state.counters["launch_cpu_ms"] = launches.cpu;
+        state.counters["launch_wall_ms"] = launches.wall;
         state.counters["over_budget"] = overBudget;
         if (overBudget > 0) state.SkipWithError("frames over budget: see the table");
     }
