@@ -2,7 +2,7 @@
 // The asset registry: every mesh, texture, sprite, material and sound of the
 // app by name. Each name has a generator; the asset is made on first use and
 // the same instance is handed out afterwards. Games define their own names
-// in their template code; the engine's built-in names are listed below.
+// in their asset files; the engine's built-in names are listed below.
 //
 // An unknown name never fails: it gives a visible placeholder (a magenta
 // checker texture or sprite, a cube, a magenta material, a silent sound) and
@@ -30,8 +30,9 @@
 // splash shows (runStartDefinitions) and then makes what they defined, one
 // asset at a time in the order defined, on a worker thread (startWarming),
 // so a game's first launch finds its pictures, meshes and sounds made.
-// Generators are plain CPU work (a texture is uploaded by the renderer when
-// first drawn), so any of them may run on the worker.
+// A generator must be plain CPU work on its own inputs and other assets (no
+// scene, no game state, no graphics calls: a texture is uploaded by the
+// renderer when first drawn), since any of them may run on the worker.
 //
 // Lookups and definitions may come from any thread: the maps are guarded
 // and generators run outside the guard. Two threads asking for the same
