@@ -1,7 +1,6 @@
 #include "engine/assets/assets.h"
 
 #include <cstdlib>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <system_error>
@@ -413,7 +412,7 @@ bool Assets::warmOne() {
     }
     switch (next.first) {
         case KindId::Mesh: mesh(next.second); break;
-        case KindId::Texture: { auto t = texture(next.second); if (std::getenv("TBPROF")) std::fprintf(stderr, "WARM %s %d\n", next.second.c_str(), t->width()*t->height()*4/1024); } break;
+        case KindId::Texture: texture(next.second); break;
         case KindId::Sprite: sprite(next.second); break;
         case KindId::Material: material(next.second); break;
         case KindId::Sound: sound(next.second); break;
