@@ -364,20 +364,20 @@ void Assets::defineSound(const std::string& name, SoundGenerator generator) {
 
 // ---- Making ahead of use -------------------------------------------------------
 
-bool Assets::defineAtStart(void (*define)()) {
-    startDefinitions().push_back(define);
+bool Assets::defineAtStart(void (*defineGroup)()) {
+    startDefinitions().push_back(defineGroup);
     return true;
 }
 
 void Assets::runStartDefinitions() {
     const std::vector<void (*)()>& list = startDefinitions();
     while (startDefinitionsRun_ < list.size()) {
-        void (*define)() = list[startDefinitionsRun_++];
+        void (*defineGroup)() = list[startDefinitionsRun_++];
         {
             std::lock_guard lock(mutex_);
             listingWarm_ = true;
         }
-        define();
+        defineGroup();
         {
             std::lock_guard lock(mutex_);
             listingWarm_ = false;

@@ -108,7 +108,7 @@ public:
     // Registers a function that defines a group of assets (a game's), to be
     // run by runStartDefinitions. Meant for a namespace-scope initialiser in
     // the group's source file; returns true so it can initialise a constant.
-    static bool defineAtStart(void (*define)());
+    static bool defineAtStart(void (*defineGroup)());
     // Runs, on the main thread, the functions registered with defineAtStart
     // that have not run yet; what they define joins the warming list.
     void runStartDefinitions();
