@@ -21,6 +21,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_build.h"
+#include "hub/asset_warmer.h"
 #include "hub/hub_art.h"
 #include "hub/loader.h"
 #include "hub/page_swiper.h"
@@ -414,6 +415,7 @@ QueloraManager& buildHubScene(Scene& scene, std::span<const CatalogueEntry> cata
 
     buildServicesObjects(scene);
     scene.createObject("ShowToast").add<ShowToast>();
+    scene.createObject("AssetWarmer").add<AssetWarmer>();
 
     QueloraManager& hub = scene.createObject("QueloraManager").add<QueloraManager>();
     hub.DirectionalLightObj = light;
