@@ -31,7 +31,6 @@ namespace {
 // Half the view's height; the sheet (128 rows 0.1 apart) reaches a little
 // past every edge, so its clamped border stays out of sight.
 constexpr float kViewHalfHeight = 5.9f;
-constexpr int kSheetRows = 128;
 constexpr float kSheetSpacing = 0.1f;
 
 constexpr float kSwatchSize = 138.0f;
@@ -72,7 +71,7 @@ ScreenManager& addSheet(SceneObject& root) {
     renderer.receiveShadows = false;
     ScreenManager& sheet = object.add<ScreenManager>();
     sheet.screenRenderMode = ScreenMode::Plane;
-    sheet.screenHeight = kSheetRows;
+    sheet.screenHeight = kSlimeSheetRows;
     sheet.screenScaling = kSheetSpacing;
     sheet.normalCalculation = true;  // the light follows every dent
     sheet.ScalerQuatityforDistance = 0.95f;  // slightly taut: the sheet springs back
