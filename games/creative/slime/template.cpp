@@ -32,6 +32,7 @@ namespace {
 // past every edge, so its clamped border stays out of sight.
 constexpr float kViewHalfHeight = 5.9f;
 constexpr float kSheetSpacing = 0.1f;
+constexpr float kSheetSpringHardness = 0.2f;
 
 constexpr float kSwatchSize = 138.0f;
 constexpr float kSwatchGap = 24.0f;
@@ -75,6 +76,12 @@ ScreenManager& addSheet(SceneObject& root) {
     sheet.screenScaling = kSheetSpacing;
     sheet.normalCalculation = true;  // the light follows every dent
     sheet.ScalerQuatityforDistance = 0.95f;  // slightly taut: the sheet springs back
+    // The sheet steps once a frame with no time step, so a point between
+    // four stretched springs moves by up to 8 x the hardness of its offset
+    // from its neighbours in one step; above 0.25 that overshoots further
+    // each frame, and a drag of many fingers tears the sheet into spikes
+    // that fly apart. 0.2 settles any such ripple within a few frames.
+    sheet.springHardness = kSheetSpringHardness;
     sheet.speedDamping = 0.05f;
     sheet.wideLineColor = Color::white();
     sheet.narrowLineColor = Color::white();
