@@ -3,7 +3,8 @@
 // dynamic mesh whose vertices are the points, so the texture stretches with
 // the grid. Every frame it runs the springs (only while the slime is pressed
 // or still active after a release), steps the points and rewrites the mesh.
-// The touch controller pushes it through AddScreenForce.
+// The touch controller pushes it through AddScreenForces, all fingers of a
+// frame at once.
 #include <memory>
 #include <span>
 #include <string>
