@@ -1,7 +1,8 @@
 // The slime game's frame on a 1080 x 1920 phone, the app's own grid (its
 // rows from the game, its columns from the screen's aspect), lit with
 // normals as the game draws it: one finger or ten circling over the sheet,
-// each pushing the points under it, then springs, step and mesh rewrite.
+// or ten held still, each pushing the points under it, then springs, step
+// and mesh rewrite; and the sheet left alone with its springs at rest.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@ constexpr int kScreenHeight = 1920;
 
 void slimeFrame(benchmark::State& state) {
     const int fingers = static_cast<int>(state.range(0));
+    const bool circling = state.range(1) != 0;
     SlimeManager::touchCheck = false;
     SlimeManager::releaseTime = 0.0f;
     Scene scene;
@@ -37,11 +39,11 @@ void slimeFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         // Two hands of five fingers over the middle of the screen, each
-        // finger circling its spot about 12 pixels a frame.
+        // finger circling its spot about 12 pixels a frame, or held on it.
         for (int f = 0; f < fingers; ++f) {
             const float hand = f < 5 ? 300.0f : 780.0f;
             const float spot = static_cast<float>(f % 5) - 2.0f;
-            const float a = 0.1f * static_cast<float>(frame) + static_cast<float>(f) * 0.63f;
+            const float a = 0.1f * static_cast<float>(circling ? frame : 0) + static_cast<float>(f) * 0.63f;
             const Vec2 at{hand + 80.0f * spot + 120.0f * std::cos(a),
                           1100.0f - 120.0f * std::abs(spot) + 120.0f * std::sin(a)};
             scene.input().setFinger(f, frame == 0 ? TouchPhase::Began : TouchPhase::Moved, at);
@@ -56,9 +58,11 @@ void slimeFrame(benchmark::State& state) {
     SlimeManager::releaseTime = 0.0f;
 }
 BENCHMARK(slimeFrame)
-    ->Arg(1)
-    ->Arg(10)
-    ->ArgNames({"fingers"})
+    ->Args({1, 1})
+    ->Args({10, 1})
+    ->Args({10, 0})
+    ->Args({0, 0})
+    ->ArgNames({"fingers", "circling"})
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

@@ -21,41 +21,26 @@ void screenSpring::Init(screenPoints* point1, screenPoints* point2, screenSpring
     RestDistance = length(point1->OriginalPosition - point2->OriginalPosition) * restFactor;
 }
 
-namespace {
-
-// The force `spring` exerts: an anchor's on its point, a neighbour spring's
-// on Point2 (Point1 takes the opposite). False: it exerts nothing.
-inline bool springForce(const screenSpring& spring, Vec3& out) {
-    const screenPoints& a = *spring.Point1;
-    const float rest = spring.RestDistance;
-    if (spring.SpringType == screenSpringType::OriginalPosition) {
-        const Vec3 delta = a.OriginalPosition - a.Position;
-        const float q = dot(delta, delta);
-        if (q <= rest * rest) return false;
-        const float d = fastsqrt(q);
-        out = delta / d * (d - rest) * spring.Stiffness - a.Velocity * spring.Damping;
-        return true;
-    }
-    const screenPoints& b = *spring.Point2;
-    const Vec3 delta = a.Position - b.Position;
-    const float q = dot(delta, delta);
-    if (q <= rest * rest) return false;
-    const float d = fastsqrt(q);
-    out = delta / d * (d - rest) * spring.Stiffness - (b.Velocity - a.Velocity) * spring.Damping;
-    return true;
-}
-
-}  // namespace
-
 void screenSpring::UpdateSpring() {
-    Vec3 f;
-    if (!springForce(*this, f)) return;
     if (SpringType == screenSpringType::OriginalPosition) {
-        Point1->Acceleration += f * Point1->InverseMass;
+        screenPoints& p = *Point1;
+        const Vec3 delta = p.OriginalPosition - p.Position;
+        const float q = dot(delta, delta);
+        if (q <= RestDistance * RestDistance) return;
+        const float d = fastsqrt(q);
+        const Vec3 force = delta / d * (d - RestDistance) * Stiffness - p.Velocity * Damping;
+        p.Acceleration += force * p.InverseMass;
         return;
     }
-    Point1->Acceleration -= f * Point1->InverseMass;
-    Point2->Acceleration += f * Point2->InverseMass;
+    screenPoints& a = *Point1;
+    screenPoints& b = *Point2;
+    const Vec3 delta = a.Position - b.Position;
+    const float q = dot(delta, delta);
+    if (q <= RestDistance * RestDistance) return;
+    const float d = fastsqrt(q);
+    const Vec3 force = delta / d * (d - RestDistance) * Stiffness - (b.Velocity - a.Velocity) * Damping;
+    a.Acceleration -= force * a.InverseMass;
+    b.Acceleration += force * b.InverseMass;
 }
 
 void screenSpring::Reset() {
@@ -86,29 +71,8 @@ void screenPoints::ConnectTo(screenPoints* other, screenSpringType type, float s
 }
 
 void screenPoints::UpdateSprings() {
-    // This point's own sum stays in a register through its three slots
-    // instead of going through memory after each: the same additions in the
-    // same order, without a chain of stores and reloads.
-    Vec3 own = Acceleration;
-    for (screenSpring& spring : m_GridSpring) {
-        if (!spring.IsValid()) continue;
-        const bool anchor = spring.SpringType == screenSpringType::OriginalPosition;
-        if (spring.Point1 != this || (!anchor && spring.Point2 == this)) {
-            Acceleration = own;
-            spring.UpdateSpring();
-            own = Acceleration;
-            continue;
-        }
-        Vec3 f;
-        if (!springForce(spring, f)) continue;
-        if (anchor) {
-            own += f * InverseMass;
-        } else {
-            own -= f * InverseMass;
-            spring.Point2->Acceleration += f * spring.Point2->InverseMass;
-        }
-    }
-    Acceleration = own;
+    for (screenSpring& spring : m_GridSpring)
+        if (spring.IsValid()) spring.UpdateSpring();
 }
 
 void screenPoints::UpdatePositionAndColor(bool drift, float driftDelay, float driftSpeed, float now) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "games/creative/slime/screen_points.h"
 
@@ -42,41 +41,6 @@ TEST(SlimeSpringTest, AnchorPullsThePointBackToRest) {
     p.Position = {0, 0, 1};
     p.UpdateSprings();
     EXPECT_NEAR(p.Acceleration.z, -0.2f, 1e-3f);  // stiffness x distance / mass
-}
-
-TEST(SlimeSpringTest, PointSumsItsSpringsAsEachSpringAppliedInTurn) {
-    // Two 4 x 4 grids wired like the sheet (right, up and every other point
-    // anchored), bent alike; one applies each spring on its own, the other
-    // each point's springs at once. The sums must agree to the last bit.
-    constexpr int kSide = 4;
-    const auto build = [](std::vector<screenPoints>& grid) {
-        grid.clear();
-        for (int c = 0; c < kSide; ++c)
-            for (int r = 0; r < kSide; ++r)
-                grid.emplace_back(Vec3{0.1f * c, 0.1f * r, 0.0f}, 1.0f + 0.5f * static_cast<float>(r), 0.9f,
-                                  Color::white());
-        for (int c = 0; c < kSide; ++c)
-            for (int r = 0; r < kSide; ++r) {
-                screenPoints& p = grid[static_cast<std::size_t>(c * kSide + r)];
-                if (c + 1 < kSide) p.ConnectTo(&grid[static_cast<std::size_t>((c + 1) * kSide + r)], screenSpringType::Right, 0.28f, 0.06f, 0.95f);
-                if (r + 1 < kSide) p.ConnectTo(&grid[static_cast<std::size_t>(c * kSide + r + 1)], screenSpringType::Up, 0.28f, 0.06f, 0.95f);
-                if ((c + r) % 2 == 0) p.ConnectTo(&p, screenSpringType::OriginalPosition, 0.05f, 0.01f, 0.95f);
-                const float k = static_cast<float>(c * kSide + r);
-                p.Position += Vec3{0.03f * std::sin(k), 0.02f * std::cos(3.0f * k), 0.4f * std::sin(2.0f * k)};
-                p.Velocity = {0.01f * std::cos(k), 0.0f, 0.02f * std::sin(k)};
-            }
-    };
-    std::vector<screenPoints> each, whole;
-    build(each);
-    build(whole);
-    for (screenPoints& p : each)
-        for (screenSpring& spring : p.m_GridSpring)
-            if (spring.IsValid()) spring.UpdateSpring();
-    for (screenPoints& p : whole) p.UpdateSprings();
-    for (std::size_t k = 0; k < each.size(); ++k) {
-        EXPECT_NE(each[k].Acceleration, Vec3{}) << k;
-        EXPECT_EQ(each[k].Acceleration, whole[k].Acceleration) << k;
-    }
 }
 
 TEST(SlimeSpringTest, StepMovesDampsAndFadesTheColour) {
