@@ -166,4 +166,7 @@ void defineDrawingAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineDrawingAssets);
+
 }  // namespace tb

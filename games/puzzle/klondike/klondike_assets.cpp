@@ -320,4 +320,7 @@ void defineKlondikeAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineKlondikeAssets);
+
 }  // namespace tb
