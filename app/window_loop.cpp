@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "engine/audio/audio_output.h"
 #include "engine/render/gl_driver_residency.h"
 #include "engine/render/renderer.h"
 #include "platform/log.h"
@@ -119,6 +120,9 @@ int App::runWindow() {
     // Adaptive vsync where the driver has it, else plain vsync.
     // Without either, frames are paced to 60 a second by sleeping.
     const bool vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+
+    // A window with no sound would otherwise be silent without a word.
+    if (audioDeviceMissing()) logWarning("no sound device was found: the app plays without sound");
 
     auto renderer = std::make_unique<Renderer>();
     Input& input = scene_->input();
