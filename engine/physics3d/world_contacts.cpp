@@ -92,9 +92,10 @@ void WorldState::collectContacts(std::vector<PairRecord>& pairs, std::vector<Raw
         RawPoint point;
         float impulse;
     };
-    std::vector<Found> found;
     // Pairs that no behaviour hears about are not tracked: a listener added
     // later sees such a contact as an enter.
+    if (listenedColliders == 0) return;
+    std::vector<Found> found;
     auto listened = [](const ColliderRecord& c) { return c.listened; };
     auto single = [](const btCollisionObject* o) {
         if (o->getUserIndex() == kColliderTag) return true;
@@ -142,6 +143,7 @@ void WorldState::collectContacts(std::vector<PairRecord>& pairs, std::vector<Raw
 }
 
 void WorldState::collectTriggers(std::vector<PairRecord>& pairs) {
+    if (triggerColliders == 0) return;
     for (auto& rec : colliders) {
         ColliderRecord& c = *rec;
         if (!c.trigger || !c.placed || !c.object) continue;

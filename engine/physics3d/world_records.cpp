@@ -39,6 +39,11 @@ bool hasListeners(const SceneObject& object) {
     return false;
 }
 
+ComponentSet componentSetOf(const SceneObject& object) {
+    const auto& components = object.components();
+    return {components.size(), components.empty() ? ObjectId{} : components.back()->id()};
+}
+
 ColliderRecord* colliderRecordOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kColliderTag) return static_cast<ColliderRecord*>(object->getUserPointer());
@@ -67,6 +72,7 @@ void WorldState::addBody(Rigidbody& rb) {
     b.body->setAngularVelocity(toBt(rb.angularVelocity_));
     rb.record_ = &b;
     bodies.push_back(std::move(rec));
+    ++bodyRevision;
 
     // Colliders below it move onto it at the next sync.
     applySettings(b);
@@ -104,6 +110,7 @@ void WorldState::removeBody(Rigidbody& rb) {
     b->children.clear();
     rb.record_ = nullptr;
     eraseRecord<BodyRecord>(bodies, b);
+    ++bodyRevision;
 }
 
 void WorldState::addCollider(Collider& c) {

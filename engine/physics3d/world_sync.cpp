@@ -54,6 +54,20 @@ void applyMaterial(btCollisionObject& o, const PhysicMaterial* material, bool cu
 
 bool isDefault(const PhysicMaterial& m) { return m == PhysicMaterial{}; }
 
+// Whether a behaviour on the collider's object or on its body's (another
+// object, or null) may hear contacts, looked at again only when the
+// components of either change.
+void refreshListened(ColliderRecord& c, const SceneObject& own, const SceneObject* bodyObject) {
+    const ComponentSet ownSet = componentSetOf(own);
+    const ComponentSet bodySet = bodyObject ? componentSetOf(*bodyObject) : ComponentSet{};
+    if (c.listenedKnown && ownSet == c.listenedOwn && bodySet == c.listenedBody && bodyObject == c.listenedBodyObject) return;
+    c.listened = hasListeners(own) || (bodyObject && hasListeners(*bodyObject));
+    c.listenedOwn = ownSet;
+    c.listenedBody = bodySet;
+    c.listenedBodyObject = bodyObject;
+    c.listenedKnown = true;
+}
+
 }  // namespace
 
 Vec3 safeScale(Vec3 lossy) {
@@ -227,9 +241,16 @@ void WorldState::writeBack(BodyRecord& b) {
     const btTransform& t = b.body->getWorldTransform();
     const Quat rotation = fromBt(t.getRotation());
     Transform& transform = b.rb->transform();
-    transform.setPositionAndRotation(fromBt(t.getOrigin()) - rotation * b.centerOfMass, rotation);
-    b.objectPosition = transform.position();
-    b.objectRotation = transform.rotation();
+    const Vec3 origin = fromBt(t.getOrigin());
+    transform.setPositionAndRotation(b.centerOfMass == Vec3{} ? origin : origin - rotation * b.centerOfMass, rotation);
+    // What the transform reads back now, to notice later writes by others.
+    if (transform.parent()) {
+        b.objectPosition = transform.position();
+        b.objectRotation = transform.rotation();
+    } else {
+        b.objectPosition = transform.localPosition();
+        b.objectRotation = transform.localRotation();
+    }
 }
 
 // Rebuilds the body's shape from its colliders, then its mass and inertia,
@@ -260,20 +281,28 @@ void WorldState::rebuildCompound(BodyRecord& b) {
 }
 
 void WorldState::sync() {
-    for (auto& b : bodies) applySettings(*b);
-
+    // A collider changes owner only when a body joins or leaves the world
+    // or an object changes parents; otherwise the one it is placed on holds.
+    const std::uint64_t hierarchy = scene.hierarchyRevision();
+    const bool ownersMayChange = bodyRevision != ownersSeenBodyRevision || hierarchy != ownersSeenHierarchyRevision;
+    ownersSeenBodyRevision = bodyRevision;
+    ownersSeenHierarchyRevision = hierarchy;
+    listenedColliders = 0;
+    triggerColliders = 0;
     for (auto& rec : colliders) {
         ColliderRecord& c = *rec;
         Collider& collider = *c.collider;
-        BodyRecord* owner = ownerOf(collider);
+        BodyRecord* owner = ownersMayChange || !c.placed ? ownerOf(collider) : c.body;
         const bool trigger = collider.isTrigger;
         const Vec3 scaleNow = safeScale(collider.transform().lossyScale());
         const ColliderShape desc = collider.shape();
         const bool asTriangles = desc.kind == ColliderShape::Kind::TriangleMesh && !owner;
         const SceneObject& own = collider.object();
         c.layer = own.layer();
-        const SceneObject* bodyObject = owner ? &owner->rb->object() : nullptr;
-        c.listened = hasListeners(own) || (bodyObject && bodyObject != &own && hasListeners(*bodyObject));
+        const SceneObject* bodyObject = owner && &owner->rb->object() != &own ? &owner->rb->object() : nullptr;
+        refreshListened(c, own, bodyObject);
+        listenedColliders += c.listened;
+        triggerColliders += trigger;
         const bool shapeChanged = !c.built || desc != c.builtShape || scaleNow != c.builtScale || asTriangles != c.builtAsTriangles;
         if (shapeChanged || !c.placed || owner != c.body || trigger != c.trigger) {
             unplace(world, c);
@@ -300,6 +329,7 @@ void WorldState::sync() {
 
     for (auto& rec : bodies) {
         BodyRecord& b = *rec;
+        applySettings(b);
         bool custom = false;
         for (const ColliderRecord* child : b.children) custom = custom || !isDefault(child->collider->material);
         const PhysicMaterial first = b.children.empty() ? PhysicMaterial{} : b.children.front()->collider->material;
@@ -321,6 +351,7 @@ void WorldState::sync() {
 }
 
 void WorldState::refreshTriggerPoses() {
+    if (triggerColliders == 0) return;
     for (auto& rec : colliders) {
         ColliderRecord& c = *rec;
         if (!c.trigger || !c.object) continue;

@@ -52,6 +52,15 @@ inline constexpr float kContactOffset = 0.01f;
 
 struct BodyRecord;
 
+// Which components an object has: it changes whenever one is added (they are
+// appended, with an id never used before) or removed (the count drops).
+struct ComponentSet {
+    std::size_t count = 0;
+    ObjectId last;
+    bool operator==(const ComponentSet&) const = default;
+};
+ComponentSet componentSetOf(const SceneObject& object);
+
 struct MeshData {
     std::vector<btScalar> vertices;  // x, y, z, already scaled
     std::vector<int> indices;
@@ -81,8 +90,12 @@ struct ColliderRecord {
     btTransform objectPose = btTransform::getIdentity();
     int layer = 0;
     // Whether a behaviour of its object (or its body's) may hear contacts;
-    // refreshed every sync.
+    // looked at again when either object's components change.
     bool listened = true;
+    ComponentSet listenedOwn;
+    ComponentSet listenedBody;
+    const SceneObject* listenedBodyObject = nullptr;
+    bool listenedKnown = false;
     // The material last handed to Bullet (own objects only).
     PhysicMaterial appliedMaterial;
     bool materialApplied = false;
@@ -180,6 +193,15 @@ struct WorldState {
     std::vector<std::unique_ptr<JointRecord>> joints;
     std::uint64_t nextSerial = 1;
     Vec3 gravity;
+    // Bumped when a body joins or leaves: with the scene's hierarchy
+    // revision it tells whether any collider may have changed owner.
+    std::uint64_t bodyRevision = 0;
+    std::uint64_t ownersSeenBodyRevision = ~std::uint64_t{0};
+    std::uint64_t ownersSeenHierarchyRevision = 0;
+    // Counted at each sync: colliders whose contacts someone may hear, and
+    // triggers. None of either spares the passes that look for them.
+    std::size_t listenedColliders = 0;
+    std::size_t triggerColliders = 0;
 
     std::vector<PairRecord> contacts;
     std::vector<RawPoint> contactPoints;
