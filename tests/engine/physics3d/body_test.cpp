@@ -248,6 +248,35 @@ TEST_F(PhysicsTest, ChildCollidersCompoundOnTheNearestBody) {
     EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
+TEST_F(PhysicsTest, CollidersChangeBodyWhenObjectsChangeParentsOrBodiesComeAndGo) {
+    SceneObject& cart = object("Cart", {0, 10, 0});
+    Rigidbody& cartBody = cart.add<Rigidbody>();
+    cartBody.isKinematic = true;
+    SceneObject& lid = staticBox("Lid", {5, 10, 0}, {1, 1, 1});
+    SceneObject& frame = object("Frame", {-5, 10, 0});
+    SceneObject& wheel = object("Wheel", {-5, 10, 0}, &frame);
+    wheel.add<BoxCollider>();
+    step();
+    auto bodyHitAt = [&](float x) {
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::raycast(scene, Vec3{x, 20, 0}, Vec3::down(), hit));
+        return hit.rigidbody;
+    };
+    EXPECT_EQ(bodyHitAt(5), nullptr);
+
+    lid.transform().setParent(&cart.transform());
+    EXPECT_EQ(bodyHitAt(5), &cartBody);
+    lid.transform().setParent(nullptr);
+    EXPECT_EQ(bodyHitAt(5), nullptr);
+
+    EXPECT_EQ(bodyHitAt(-5), nullptr);
+    Rigidbody& frameBody = frame.add<Rigidbody>();
+    frameBody.isKinematic = true;
+    EXPECT_EQ(bodyHitAt(-5), &frameBody);
+    frameBody.setEnabled(false);
+    EXPECT_EQ(bodyHitAt(-5), nullptr);
+}
+
 TEST_F(PhysicsTest, ScaleAppliesAndZeroOrNegativeScaleIsSafe) {
     SceneObject& big = staticBox("Big", {0, 0, 0}, {1, 1, 1});
     big.transform().setLocalScale({2, 4, -2});
