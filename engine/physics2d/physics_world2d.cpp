@@ -561,7 +561,9 @@ void PhysicsWorld2D::afterStep(Rigidbody2D& rb) {
     }
     if (body.GetAngle() != rb.writtenAngle_) {
         rb.writtenAngle_ = body.GetAngle();
-        t.setRotation(withZAngle(rb.syncedRotation_, rb.writtenAngle_ * kRad2Deg));
+        const bool flat = rb.syncedRotation_.x == 0.0f && rb.syncedRotation_.y == 0.0f;
+        t.setRotation(flat ? zTurn(rb.writtenAngle_, body.GetTransform().q)
+                           : withZAngle(rb.syncedRotation_, rb.writtenAngle_ * kRad2Deg));
         rb.syncedRotation_ = t.rotation();
     }
 }
