@@ -1,5 +1,8 @@
 #include "engine/physics2d/collider2d.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/scene.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/physics_world2d.h"
@@ -18,6 +21,25 @@ void Collider2D::onEnable() { physics2d(scene()).addCollider(*this); }
 
 void Collider2D::onDisable() {
     if (world_) world_->removeCollider(*this);
+}
+
+// Compared bit for bit: a field that turns NaN is rebuilt once, not at
+// every step, and a zero changing sign costs one harmless rebuild.
+bool Collider2D::builtFrom(const PlacementKey& placement, const std::vector<float>& shape) const {
+    if (!built_ || shape.size() != shapeKeyLength_) return false;
+    if (std::memcmp(placement.data(), builtPlacement_.data(), sizeof(PlacementKey)) != 0) return false;
+    const float* builtShape = shapeKeyLength_ <= kShortKey ? shortShapeKey_.data() : longShapeKey_.data();
+    return shape.empty() || std::memcmp(shape.data(), builtShape, shape.size() * sizeof(float)) == 0;
+}
+
+void Collider2D::rememberBuiltFrom(const PlacementKey& placement, const std::vector<float>& shape) {
+    built_ = true;
+    builtPlacement_ = placement;
+    shapeKeyLength_ = shape.size();
+    if (shapeKeyLength_ <= kShortKey)
+        std::copy(shape.begin(), shape.end(), shortShapeKey_.begin());
+    else
+        longShapeKey_ = shape;
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return nearestBody(object()); }

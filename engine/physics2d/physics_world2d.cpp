@@ -42,6 +42,18 @@ struct Affine2 {
 // depend on where the body is in the world.
 Affine2 mappingTo(const SceneObject& object, const SceneObject& frame) {
     const Vec3 frameScale = frame.transform().lossyScale();
+    if (&object == &frame) {
+        // The general case below with nothing in between; the zero products
+        // keep what a scale that is not finite makes of them.
+        Affine2 own;
+        own.m00 = frameScale.x;
+        own.m10 = 0.0f * frameScale.y;
+        own.m01 = 0.0f * frameScale.x;
+        own.m11 = frameScale.y;
+        own.tx = 0.0f * frameScale.x;
+        own.ty = 0.0f * frameScale.y;
+        return own;
+    }
     Vec3 origin{}, ex{1, 0, 0}, ey{0, 1, 0};
     for (const SceneObject* o = &object; o && o != &frame; o = o->parent()) {
         const Transform& t = o->transform();
@@ -49,10 +61,6 @@ Affine2 mappingTo(const SceneObject& object, const SceneObject& frame) {
         origin = step(origin);
         ex = step(ex);
         ey = step(ey);
-    }
-    if (&object == &frame) {
-        ex = {1, 0, 0};
-        ey = {0, 1, 0};
     }
     ex -= origin;
     ey -= origin;
@@ -199,7 +207,7 @@ void PhysicsWorld2D::removeBody(Rigidbody2D& rb) {
         if (c->owner_ == &rb) {
             destroyFixtures(*c);
             c->owner_ = nullptr;
-            c->shapeKey_.clear();
+            c->forgetBuild();
         }
     for (Joint2D* j : joints_)
         if (j->builtOwn_ == rb.body_ || j->builtOther_ == rb.body_) destroyJoint(*j);
@@ -220,7 +228,7 @@ void PhysicsWorld2D::addCollider(Collider2D& c) {
     c.world_ = this;
     c.sequence_ = nextSequence_++;
     c.owner_ = nullptr;
-    c.shapeKey_.clear();
+    c.forgetBuild();
     c.ownComponentCount_ = 0;
     colliders_.push_back(&c);
     attachmentsDirty_ = true;
@@ -267,7 +275,7 @@ void PhysicsWorld2D::resolveAttachments() {
             c->staticBody_ = nullptr;
         }
         c->owner_ = owner;
-        c->shapeKey_.clear();
+        c->forgetBuild();
         c->ownComponentCount_ = 0;
     }
 }
@@ -303,8 +311,9 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
     if (rb.mass != rb.appliedMass_) rb.massDirty_ = true;
 
     const Transform& t = rb.transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
+    const bool topLevel = !t.parent();
+    const Vec3 p = topLevel ? t.localPosition() : t.position();
+    const Quat q = topLevel ? t.localRotation() : t.rotation();
     if (p == rb.syncedPosition_ && q == rb.syncedRotation_) return;
     rb.syncedPosition_ = p;
     rb.syncedRotation_ = q;
@@ -341,7 +350,7 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
             c.staticBody_ = world_->CreateBody(&def);
             c.syncedPosition_ = p;
             c.syncedRotation_ = q;
-            c.shapeKey_.clear();
+            c.forgetBuild();
         } else if ((p != c.syncedPosition_ || q != c.syncedRotation_)) {
             c.syncedPosition_ = p;
             c.syncedRotation_ = q;
@@ -349,13 +358,12 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
         }
     }
     const Affine2 map = mappingTo(c.object(), frame);
+    const Collider2D::PlacementKey placement{c.offset.x, c.offset.y, c.isTrigger ? 1.0f : 0.0f, c.material.friction,
+                                             c.material.bounciness, map.m00, map.m01, map.m10, map.m11, map.tx, map.ty};
     scratchKey_.clear();
     c.appendShapeKey(scratchKey_);
-    scratchKey_.insert(scratchKey_.end(), {c.offset.x, c.offset.y, c.isTrigger ? 1.0f : 0.0f, c.material.friction,
-                                           c.material.bounciness, map.m00, map.m01, map.m10, map.m11, map.tx,
-                                           map.ty});
-    if (!c.shapeKey_.empty() && scratchKey_ == c.shapeKey_) return;
-    c.shapeKey_.swap(scratchKey_);
+    if (c.builtFrom(placement, scratchKey_)) return;
+    c.rememberBuiltFrom(placement, scratchKey_);
 
     destroyFixtures(c);
     b2Body* body = c.owner_ ? c.owner_->body_ : c.staticBody_;
@@ -554,17 +562,20 @@ void PhysicsWorld2D::afterStep(Rigidbody2D& rb) {
     }
     if (!body.IsAwake() && !moved) return;
     Transform& t = rb.transform();
+    // What the transform reads back is kept, to notice later writes by
+    // others; on a top-level object that is its local value.
+    const bool topLevel = !t.parent();
     const b2Vec2 p = body.GetPosition();
     if (p.x != rb.syncedPosition_.x || p.y != rb.syncedPosition_.y) {
         t.setPosition({p.x, p.y, rb.syncedPosition_.z});
-        rb.syncedPosition_ = t.position();
+        rb.syncedPosition_ = topLevel ? t.localPosition() : t.position();
     }
     if (body.GetAngle() != rb.writtenAngle_) {
         rb.writtenAngle_ = body.GetAngle();
         const bool flat = rb.syncedRotation_.x == 0.0f && rb.syncedRotation_.y == 0.0f;
         t.setRotation(flat ? zTurn(rb.writtenAngle_, body.GetTransform().q)
                            : withZAngle(rb.syncedRotation_, rb.writtenAngle_ * kRad2Deg));
-        rb.syncedRotation_ = t.rotation();
+        rb.syncedRotation_ = topLevel ? t.localRotation() : t.rotation();
     }
 }
 

@@ -50,7 +50,7 @@ inline Quat zTurn(float angle, b2Rot rot) {
         w = std::fabs(rot.s) * k;
     }
     const float turns = std::floor(angle / (2.0f * kPi) + 0.5f);
-    if (std::fmod(turns, 2.0f) != 0.0f) z = -z, w = -w;
+    if (std::floor(turns * 0.5f) * 2.0f != turns) z = -z, w = -w;  // an odd number of turns
     return {0.0f, 0.0f, z, w};
 }
 
