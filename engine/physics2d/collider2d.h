@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_set.h"
 #include "engine/core/json_codec.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vec.h"
@@ -89,9 +90,9 @@ private:
     std::vector<float> longShapeKey_;
     std::uint32_t sequence_ = 0;     // order of joining the world
     // Whether the collider's or its body's object has behaviours that take
-    // contact hooks, cached against the objects' component counts.
-    std::size_t ownComponentCount_ = 0;
-    std::size_t bodyComponentCount_ = 0;
+    // contact hooks, cached against the objects' components.
+    ComponentSet ownComponents_;
+    ComponentSet bodyComponents_;
     bool hasListeners_ = false;
     Vec3 syncedPosition_;
     Quat syncedRotation_;

@@ -229,7 +229,7 @@ void PhysicsWorld2D::addCollider(Collider2D& c) {
     c.sequence_ = nextSequence_++;
     c.owner_ = nullptr;
     c.forgetBuild();
-    c.ownComponentCount_ = 0;
+    c.ownComponents_ = {};
     colliders_.push_back(&c);
     attachmentsDirty_ = true;
 }
@@ -276,7 +276,7 @@ void PhysicsWorld2D::resolveAttachments() {
         }
         c->owner_ = owner;
         c->forgetBuild();
-        c->ownComponentCount_ = 0;
+        c->ownComponents_ = {};
     }
 }
 
@@ -327,11 +327,11 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::refreshListeners(Collider2D& c) {
-    const std::size_t own = c.object().components().size();
-    const std::size_t body = c.owner_ ? c.owner_->object().components().size() : 0;
-    if (own == c.ownComponentCount_ && body == c.bodyComponentCount_) return;
-    c.ownComponentCount_ = own;
-    c.bodyComponentCount_ = body;
+    const ComponentSet own = componentSetOf(c.object());
+    const ComponentSet body = c.owner_ ? componentSetOf(c.owner_->object()) : ComponentSet{};
+    if (own == c.ownComponents_ && body == c.bodyComponents_) return;
+    c.ownComponents_ = own;
+    c.bodyComponents_ = body;
     c.hasListeners_ = hasHookBehaviours(c.object()) ||
                       (c.owner_ && &c.owner_->object() != &c.object() && hasHookBehaviours(c.owner_->object()));
 }

@@ -39,11 +39,6 @@ bool hasListeners(const SceneObject& object) {
     return false;
 }
 
-ComponentSet componentSetOf(const SceneObject& object) {
-    const auto& components = object.components();
-    return {components.size(), components.empty() ? ObjectId{} : components.back()->id()};
-}
-
 ColliderRecord* colliderRecordOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kColliderTag) return static_cast<ColliderRecord*>(object->getUserPointer());

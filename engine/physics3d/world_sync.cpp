@@ -308,9 +308,7 @@ void WorldState::sync() {
             unplace(world, c);
             if (shapeChanged) buildShape(c, desc, scaleNow, asTriangles);
             place(world, c, owner, trigger);
-            continue;
-        }
-        if (c.object) {
+        } else if (c.object) {
             if (!c.materialApplied || !(c.appliedMaterial == collider.material)) {
                 applyMaterial(*c.object, &collider.material, !isDefault(collider.material));
                 c.appliedMaterial = collider.material;
@@ -325,14 +323,22 @@ void WorldState::sync() {
         } else if (c.body && c.shape && &collider.object() != &c.body->rb->object()) {
             if (!sameTransform(localPoseIn(c, *c.body), c.childLocal)) c.body->compoundDirty = true;
         }
+        // A part of its body's compound: its material counts for the body.
+        // Colliders run in the order of their serials, as a compound's are.
+        if (c.placed && c.body && !c.object && c.shape) {
+            BodyRecord& b = *c.body;
+            if (!b.partsSeen) b.firstPartMaterial = collider.material;
+            b.partsSeen = true;
+            b.customPartMaterial = b.customPartMaterial || !isDefault(collider.material);
+        }
     }
 
     for (auto& rec : bodies) {
         BodyRecord& b = *rec;
         applySettings(b);
-        bool custom = false;
-        for (const ColliderRecord* child : b.children) custom = custom || !isDefault(child->collider->material);
-        const PhysicMaterial first = b.children.empty() ? PhysicMaterial{} : b.children.front()->collider->material;
+        const bool custom = b.customPartMaterial;
+        const PhysicMaterial first = b.partsSeen ? b.firstPartMaterial : PhysicMaterial{};
+        b.partsSeen = b.customPartMaterial = false;
         if (!b.materialApplied || custom != b.appliedCustom || !(first == b.appliedMaterial)) {
             applyMaterial(*b.body, &first, custom);
             b.appliedMaterial = first;
@@ -344,8 +350,9 @@ void WorldState::sync() {
             continue;
         }
         const Transform& t = b.rb->transform();
-        const Vec3 position = t.position();
-        const Quat rotation = t.rotation();
+        const bool topLevel = !t.parent();
+        const Vec3 position = topLevel ? t.localPosition() : t.position();
+        const Quat rotation = topLevel ? t.localRotation() : t.rotation();
         if (position != b.objectPosition || rotation != b.objectRotation) placeBody(b, position, rotation);
     }
 }

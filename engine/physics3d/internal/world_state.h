@@ -11,6 +11,7 @@
 #include "engine/core/each_behaviour.h"
 #include "engine/core/pointer_hooks.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/component_set.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/quat.h"
@@ -51,15 +52,6 @@ inline constexpr float kMinExtent = 1e-4f;
 inline constexpr float kContactOffset = 0.01f;
 
 struct BodyRecord;
-
-// Which components an object has: it changes whenever one is added (they are
-// appended, with an id never used before) or removed (the count drops).
-struct ComponentSet {
-    std::size_t count = 0;
-    ObjectId last;
-    bool operator==(const ComponentSet&) const = default;
-};
-ComponentSet componentSetOf(const SceneObject& object);
 
 struct MeshData {
     std::vector<btScalar> vertices;  // x, y, z, already scaled
@@ -128,6 +120,12 @@ struct BodyRecord {
     Quat targetRotation;
 
     Vec3 preStepVelocity;
+    // The materials of its compound's parts, gathered while a sync passes
+    // over the colliders: the first part's, and whether any is not the
+    // default.
+    bool partsSeen = false;
+    bool customPartMaterial = false;
+    PhysicMaterial firstPartMaterial;
     PhysicMaterial appliedMaterial;
     bool appliedCustom = false;
     bool materialApplied = false;
