@@ -317,6 +317,36 @@ TEST_F(PhysicsTest, BouncinessAndFrictionCombine) {
     EXPECT_LT(deadPeak, 0.6f);
 }
 
+TEST_F(PhysicsTest, TheMaterialOfAnyPartOfABodyCountsOnDefaultGround) {
+    ground();
+    // Two parts: a default one on top, then the foot that lands.
+    auto twoPartBody = [&](const std::string& name, float x, bool bouncyFoot) -> Transform& {
+        SceneObject& o = object(name, {x, 3, 0});
+        o.add<Rigidbody>();
+        SceneObject& top = o.addChild("Top");
+        top.transform().setLocalPosition({0, 1, 0});
+        top.add<SphereCollider>(0.25f);
+        SceneObject& foot = o.addChild("Foot");
+        SphereCollider& sole = foot.add<SphereCollider>(0.5f);
+        if (bouncyFoot) {
+            sole.material.bounciness = 1.0f;
+            sole.material.bounceCombine = PhysicMaterialCombine::Maximum;
+        }
+        return foot.transform();
+    };
+    Transform& bouncy = twoPartBody("Bouncy", 0, true);
+    Transform& dead = twoPartBody("Dead", 5, false);
+    step(45);  // both have landed
+    float bouncyPeak = 0.0f, deadPeak = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        step();
+        bouncyPeak = std::max(bouncyPeak, bouncy.position().y);
+        deadPeak = std::max(deadPeak, dead.position().y);
+    }
+    EXPECT_GT(bouncyPeak, 1.5f);
+    EXPECT_LT(deadPeak, 0.6f);
+}
+
 TEST_F(PhysicsTest, MeshCollidersFromPlainVertexLists) {
     // A ground quad as triangles (static) and a tetrahedron hull on a body.
     SceneObject& floor = object("Floor", {0, 0, 0});
