@@ -4,21 +4,21 @@
 // take a hook). Components are only ever appended, each with an id never
 // used before, and removing one lowers the count, so the value changes
 // whenever a component is added or removed.
-#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/scene_object.h"
 
 namespace tb {
 
 struct ComponentSet {
-    std::size_t count = 0;
+    std::uint32_t count = 0;
     ObjectId last;
     bool operator==(const ComponentSet&) const = default;
 };
 
 inline ComponentSet componentSetOf(const SceneObject& object) {
     const auto& components = object.components();
-    return {components.size(), components.empty() ? ObjectId{} : components.back()->id()};
+    return {static_cast<std::uint32_t>(components.size()), components.empty() ? ObjectId{} : components.back()->id()};
 }
 
 }  // namespace tb

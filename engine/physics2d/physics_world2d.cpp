@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "engine/core/scene.h"
+#include "engine/core/unchanged.h"
 #include "engine/physics2d/joints2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics2d/internal/world2d_internal.h"
@@ -314,7 +315,7 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
     const bool topLevel = !t.parent();
     const Vec3 p = topLevel ? t.localPosition() : t.position();
     const Quat q = topLevel ? t.localRotation() : t.rotation();
-    if (p == rb.syncedPosition_ && q == rb.syncedRotation_) return;
+    if (unchanged(p, rb.syncedPosition_) && unchanged(q, rb.syncedRotation_)) return;
     rb.syncedPosition_ = p;
     rb.syncedRotation_ = q;
     if (!isFinite(p)) {
@@ -351,7 +352,7 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
             c.syncedPosition_ = p;
             c.syncedRotation_ = q;
             c.forgetBuild();
-        } else if ((p != c.syncedPosition_ || q != c.syncedRotation_)) {
+        } else if (!unchanged(p, c.syncedPosition_) || !unchanged(q, c.syncedRotation_)) {
             c.syncedPosition_ = p;
             c.syncedRotation_ = q;
             if (isFinite(p)) c.staticBody_->SetTransform({p.x, p.y}, zAngleDegrees(q) * kDeg2Rad);

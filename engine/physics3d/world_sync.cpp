@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/core/unchanged.h"
 #include "engine/physics3d/internal/world_state.h"
 
 namespace tb::physics3d_detail {
@@ -52,7 +53,7 @@ void applyMaterial(btCollisionObject& o, const PhysicMaterial* material, bool cu
     if (wanted != flags) o.setCollisionFlags(wanted);
 }
 
-bool isDefault(const PhysicMaterial& m) { return m == PhysicMaterial{}; }
+bool isDefault(const PhysicMaterial& m) { return unchanged(m, PhysicMaterial{}); }
 
 // Whether a behaviour on the collider's object or on its body's (another
 // object, or null) may hear contacts, looked at again only when the
@@ -99,7 +100,7 @@ void WorldState::applySettings(BodyRecord& b) {
     const bool massChanged = kinematicChanged || mass != b.mass;
     const bool gravityChanged = first || rb.useGravity != b.gravity;
     if (!kinematicChanged && !massChanged && !gravityChanged && rb.constraints == b.constraints &&
-        rb.centerOfMass == b.centerOfMass)
+        unchanged(rb.centerOfMass, b.centerOfMass))
         return;
     b.settingsApplied = true;
 
@@ -303,13 +304,14 @@ void WorldState::sync() {
         refreshListened(c, own, bodyObject);
         listenedColliders += c.listened;
         triggerColliders += trigger;
-        const bool shapeChanged = !c.built || desc != c.builtShape || scaleNow != c.builtScale || asTriangles != c.builtAsTriangles;
+        const bool shapeChanged =
+            !c.built || !unchanged(desc, c.builtShape) || !unchanged(scaleNow, c.builtScale) || asTriangles != c.builtAsTriangles;
         if (shapeChanged || !c.placed || owner != c.body || trigger != c.trigger) {
             unplace(world, c);
             if (shapeChanged) buildShape(c, desc, scaleNow, asTriangles);
             place(world, c, owner, trigger);
         } else if (c.object) {
-            if (!c.materialApplied || !(c.appliedMaterial == collider.material)) {
+            if (!c.materialApplied || !unchanged(collider.material, c.appliedMaterial)) {
                 applyMaterial(*c.object, &collider.material, !isDefault(collider.material));
                 c.appliedMaterial = collider.material;
                 c.materialApplied = true;
@@ -339,7 +341,7 @@ void WorldState::sync() {
         const bool custom = b.customPartMaterial;
         const PhysicMaterial first = b.partsSeen ? b.firstPartMaterial : PhysicMaterial{};
         b.partsSeen = b.customPartMaterial = false;
-        if (!b.materialApplied || custom != b.appliedCustom || !(first == b.appliedMaterial)) {
+        if (!b.materialApplied || custom != b.appliedCustom || !unchanged(first, b.appliedMaterial)) {
             applyMaterial(*b.body, &first, custom);
             b.appliedMaterial = first;
             b.appliedCustom = custom;
@@ -353,7 +355,7 @@ void WorldState::sync() {
         const bool topLevel = !t.parent();
         const Vec3 position = topLevel ? t.localPosition() : t.position();
         const Quat rotation = topLevel ? t.localRotation() : t.rotation();
-        if (position != b.objectPosition || rotation != b.objectRotation) placeBody(b, position, rotation);
+        if (!unchanged(position, b.objectPosition) || !unchanged(rotation, b.objectRotation)) placeBody(b, position, rotation);
     }
 }
 

@@ -59,54 +59,62 @@ struct MeshData {
     std::unique_ptr<btTriangleIndexVertexArray> array;
 };
 
+// The fields a sync reads for every collider come first, so that it
+// touches as few cache lines per collider as it can.
 struct ColliderRecord {
     Collider* collider = nullptr;
-    std::uint64_t serial = 0;  // new for every registration
-
-    std::unique_ptr<btCollisionShape> shape;  // null: nothing to collide with (an empty mesh)
-    std::unique_ptr<MeshData> mesh;
-    bool built = false;
-    ColliderShape builtShape;
-    Vec3 builtScale;
-    bool builtAsTriangles = false;
-
     // Where it lives: in the compound of `body` (solid on a body), or in its
     // own collision object (static, or trigger; a trigger may still belong
     // to `body`).
     BodyRecord* body = nullptr;
+    std::unique_ptr<btCollisionShape> shape;  // null: nothing to collide with (an empty mesh)
+    std::unique_ptr<btCollisionObject> object;
+    ColliderShape builtShape;
+    Vec3 builtScale;
+    int layer = 0;
+    bool built = false;
+    bool builtAsTriangles = false;
     bool trigger = false;
     bool placed = false;
-    int childIndex = -1;
-    btTransform childLocal = btTransform::getIdentity();
-    std::unique_ptr<btCollisionObject> object;
-    btTransform objectPose = btTransform::getIdentity();
-    int layer = 0;
     // Whether a behaviour of its object (or its body's) may hear contacts;
     // looked at again when either object's components change.
     bool listened = true;
+    bool listenedKnown = false;
+    const SceneObject* listenedBodyObject = nullptr;
     ComponentSet listenedOwn;
     ComponentSet listenedBody;
-    const SceneObject* listenedBodyObject = nullptr;
-    bool listenedKnown = false;
+
+    std::uint64_t serial = 0;  // new for every registration
+    std::unique_ptr<MeshData> mesh;
+    int childIndex = -1;
+    btTransform childLocal = btTransform::getIdentity();
+    btTransform objectPose = btTransform::getIdentity();
     // The material last handed to Bullet (own objects only).
     PhysicMaterial appliedMaterial;
     bool materialApplied = false;
 };
 
+// As with colliders, what every sync and step reads comes first.
 struct BodyRecord {
     Rigidbody* rb = nullptr;
-    std::uint64_t serial = 0;
-    std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderRecord*> children;  // compound order
     bool compoundDirty = true;
     bool inWorld = false;
 
     // Settings last handed to Bullet.
     bool settingsApplied = false;
-    float mass = 0.0f;
     bool kinematic = false;
     bool gravity = true;
+    bool materialApplied = false;
+    bool appliedCustom = false;
+    // The materials of its compound's parts, gathered while a sync passes
+    // over the colliders: the first part's, and whether any is not the
+    // default.
+    bool partsSeen = false;
+    bool customPartMaterial = false;
+    bool hasTargetPosition = false;
+    bool hasTargetRotation = false;
+    float mass = 0.0f;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     Vec3 centerOfMass;
 
@@ -114,21 +122,15 @@ struct BodyRecord {
     Vec3 objectPosition;
     Quat objectRotation;
 
-    bool hasTargetPosition = false;
-    bool hasTargetRotation = false;
+    Vec3 preStepVelocity;
+    PhysicMaterial appliedMaterial;
+    PhysicMaterial firstPartMaterial;
+
+    std::uint64_t serial = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderRecord*> children;  // compound order
     Vec3 targetPosition;
     Quat targetRotation;
-
-    Vec3 preStepVelocity;
-    // The materials of its compound's parts, gathered while a sync passes
-    // over the colliders: the first part's, and whether any is not the
-    // default.
-    bool partsSeen = false;
-    bool customPartMaterial = false;
-    PhysicMaterial firstPartMaterial;
-    PhysicMaterial appliedMaterial;
-    bool appliedCustom = false;
-    bool materialApplied = false;
 
     bool dynamic() const { return !kinematic; }
 };
