@@ -39,10 +39,10 @@ struct Affine2 {
 };
 
 // Object-local plane to the frame of `frame` (an ancestor or the object
-// itself), through the local transforms in between, so the result does not
-// depend on where the body is in the world.
-Affine2 mappingTo(const SceneObject& object, const SceneObject& frame) {
-    const Vec3 frameScale = frame.transform().lossyScale();
+// itself, whose lossy scale is `frameScale`), through the local transforms
+// in between, so the result does not depend on where the body is in the
+// world.
+Affine2 mappingTo(const SceneObject& object, const SceneObject& frame, Vec3 frameScale) {
     if (&object == &frame) {
         // The general case below with nothing in between; the zero products
         // keep what a scale that is not finite makes of them.
@@ -313,6 +313,8 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
 
     const Transform& t = rb.transform();
     const bool topLevel = !t.parent();
+    rb.objectScale_ = topLevel ? t.localScale() : t.lossyScale();
+    rb.objectComponents_ = componentSetOf(rb.object());
     const Vec3 p = topLevel ? t.localPosition() : t.position();
     const Quat q = topLevel ? t.localRotation() : t.rotation();
     if (unchanged(p, rb.syncedPosition_) && unchanged(q, rb.syncedRotation_)) return;
@@ -328,8 +330,9 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::refreshListeners(Collider2D& c) {
-    const ComponentSet own = componentSetOf(c.object());
-    const ComponentSet body = c.owner_ ? componentSetOf(c.owner_->object()) : ComponentSet{};
+    const bool onBodyObject = c.owner_ && &c.owner_->object() == &c.object();
+    const ComponentSet own = onBodyObject ? c.owner_->objectComponents_ : componentSetOf(c.object());
+    const ComponentSet body = c.owner_ ? c.owner_->objectComponents_ : ComponentSet{};
     if (own == c.ownComponents_ && body == c.bodyComponents_) return;
     c.ownComponents_ = own;
     c.bodyComponents_ = body;
@@ -358,7 +361,8 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
             if (isFinite(p)) c.staticBody_->SetTransform({p.x, p.y}, zAngleDegrees(q) * kDeg2Rad);
         }
     }
-    const Affine2 map = mappingTo(c.object(), frame);
+    const Vec3 frameScale = c.owner_ ? c.owner_->objectScale_ : c.transform().lossyScale();
+    const Affine2 map = mappingTo(c.object(), frame, frameScale);
     const Collider2D::PlacementKey placement{c.offset.x, c.offset.y, c.isTrigger ? 1.0f : 0.0f, c.material.friction,
                                              c.material.bounciness, map.m00, map.m01, map.m10, map.m11, map.tx, map.ty};
     scratchKey_.clear();
