@@ -17,6 +17,7 @@
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/collision.h"
 #include "engine/physics3d/joints.h"
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/rigidbody.h"
@@ -177,6 +178,21 @@ struct RawPoint {
     float separation = 0.0f;
 };
 
+// A manifold point on its way into a pair.
+struct FoundPoint {
+    std::size_t pair;
+    RawPoint point;
+    float impulse;
+};
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+struct ContactEvent {
+    PairRecord pair;
+    ContactPhase phase;
+    bool trigger;
+};
+
 struct WorldState {
     explicit WorldState(Scene& scene);
     ~WorldState();
@@ -206,6 +222,14 @@ struct WorldState {
     std::vector<PairRecord> contacts;
     std::vector<RawPoint> contactPoints;
     std::vector<PairRecord> triggers;
+    // What the step being finished found, and the hooks that follow; kept
+    // between steps so that their memory is reused.
+    std::vector<PairRecord> nextContacts;
+    std::vector<RawPoint> nextPoints;
+    std::vector<PairRecord> nextTriggers;
+    std::vector<FoundPoint> foundPoints;
+    std::vector<ContactEvent> events;
+    Collision collision;
 
     PointerHookTracker pointerHooks;
 
@@ -232,10 +256,12 @@ struct WorldState {
     void step(float dt);
 
     // ---- contacts (world_contacts.cpp) ----
-    void collectContacts(std::vector<PairRecord>& pairs, std::vector<RawPoint>& points) const;
-    void collectTriggers(std::vector<PairRecord>& pairs);
-    void deliverContacts(std::vector<PairRecord> newContacts, std::vector<RawPoint> newPoints,
-                         std::vector<PairRecord> newTriggers);
+    // Fill nextContacts, nextPoints and nextTriggers.
+    void collectContacts();
+    void collectTriggers();
+    // Compares them with the pairs of the step before, takes them as the
+    // current pairs and calls the hooks.
+    void deliverContacts();
     bool isCurrent(const Handle<Collider>& h, std::uint64_t serial) const;
 
     // ---- queries (physics.cpp) ----
