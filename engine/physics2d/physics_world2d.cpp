@@ -567,20 +567,33 @@ void PhysicsWorld2D::afterStep(Rigidbody2D& rb) {
     }
     if (!body.IsAwake() && !moved) return;
     Transform& t = rb.transform();
-    // What the transform reads back is kept, to notice later writes by
-    // others; on a top-level object that is its local value.
+    // On a top-level object world and local values are the same, which
+    // spares the walks up the hierarchy. What the transform reads back is
+    // kept, to notice later writes by others.
     const bool topLevel = !t.parent();
     const b2Vec2 p = body.GetPosition();
     if (p.x != rb.syncedPosition_.x || p.y != rb.syncedPosition_.y) {
-        t.setPosition({p.x, p.y, rb.syncedPosition_.z});
-        rb.syncedPosition_ = topLevel ? t.localPosition() : t.position();
+        const Vec3 position{p.x, p.y, rb.syncedPosition_.z};
+        if (topLevel) {
+            t.setLocalPosition(position);
+            rb.syncedPosition_ = t.localPosition();
+        } else {
+            t.setPosition(position);
+            rb.syncedPosition_ = t.position();
+        }
     }
     if (body.GetAngle() != rb.writtenAngle_) {
         rb.writtenAngle_ = body.GetAngle();
         const bool flat = rb.syncedRotation_.x == 0.0f && rb.syncedRotation_.y == 0.0f;
-        t.setRotation(flat ? zTurn(rb.writtenAngle_, body.GetTransform().q)
-                           : withZAngle(rb.syncedRotation_, rb.writtenAngle_ * kRad2Deg));
-        rb.syncedRotation_ = topLevel ? t.localRotation() : t.rotation();
+        const Quat rotation = flat ? zTurn(rb.writtenAngle_, body.GetTransform().q)
+                                   : withZAngle(rb.syncedRotation_, rb.writtenAngle_ * kRad2Deg);
+        if (topLevel) {
+            t.setLocalRotation(rotation);
+            rb.syncedRotation_ = t.localRotation();
+        } else {
+            t.setRotation(rotation);
+            rb.syncedRotation_ = t.rotation();
+        }
     }
 }
 

@@ -243,12 +243,17 @@ void WorldState::writeBack(BodyRecord& b) {
     const Quat rotation = fromBt(t.getRotation());
     Transform& transform = b.rb->transform();
     const Vec3 origin = fromBt(t.getOrigin());
-    transform.setPositionAndRotation(b.centerOfMass == Vec3{} ? origin : origin - rotation * b.centerOfMass, rotation);
-    // What the transform reads back now, to notice later writes by others.
+    const Vec3 position = b.centerOfMass == Vec3{} ? origin : origin - rotation * b.centerOfMass;
+    // On a top-level object world and local values are the same, which
+    // spares the walks up the hierarchy. What the transform reads back is
+    // kept, to notice later writes by others.
     if (transform.parent()) {
+        transform.setPositionAndRotation(position, rotation);
         b.objectPosition = transform.position();
         b.objectRotation = transform.rotation();
     } else {
+        transform.setLocalPosition(position);
+        transform.setLocalRotation(rotation);
         b.objectPosition = transform.localPosition();
         b.objectRotation = transform.localRotation();
     }
