@@ -1,5 +1,9 @@
-// Cost of one 3D physics step through the engine against a plain Bullet
-// loop with the same bodies, and a box stack stepped through the engine.
+// Cost of one 3D physics step through the engine (bodies and colliders as
+// components, transforms read and written, contact bookkeeping) against a
+// plain Bullet loop with the same bodies, and a box stack stepped through
+// the engine. The counter "ratio" is engine time over plain time. The world
+// is stepped as the scene's fixed step does it, without the rest of the
+// frame, which has a benchmark of its own.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -87,6 +91,7 @@ double seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 // state. A new pair of scenes starts every kStepsPerScene steps.
 void BM_Physics3D_EngineVsBullet500(benchmark::State& state) {
     std::unique_ptr<Scene> scene;
+    PhysicsWorld3D* world = nullptr;
     std::unique_ptr<PlainWorld> plain;
     int stepInScene = kStepsPerScene;
     double engineTime = 0.0, bulletTime = 0.0;
@@ -95,12 +100,13 @@ void BM_Physics3D_EngineVsBullet500(benchmark::State& state) {
             scene.reset();
             plain.reset();
             scene = engineScene(kFallingBoxes, fallingBoxPosition);
+            world = &physics3d(*scene);
             plain = std::make_unique<PlainWorld>(kFallingBoxes);
             stepInScene = 0;
         }
         ++stepInScene;
         const auto t0 = std::chrono::steady_clock::now();
-        scene->frame(kStep);
+        world->fixedStep(*scene, kStep);
         const auto t1 = std::chrono::steady_clock::now();
         plain->step();
         const auto t2 = std::chrono::steady_clock::now();
@@ -121,7 +127,7 @@ void BM_Physics3D_EngineVsBullet500(benchmark::State& state) {
     const double steps = static_cast<double>(state.iterations());
     state.counters["engine_us_per_step"] = engineTime / steps * 1e6;
     state.counters["bullet_us_per_step"] = bulletTime / steps * 1e6;
-    state.counters["engine_over_bullet"] = bulletTime > 0 ? engineTime / bulletTime : 0.0;
+    state.counters["ratio"] = bulletTime > 0 ? engineTime / bulletTime : 0.0;
 }
 BENCHMARK(BM_Physics3D_EngineVsBullet500)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3 * kStepsPerScene);
 

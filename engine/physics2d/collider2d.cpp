@@ -1,5 +1,9 @@
 #include "engine/physics2d/collider2d.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/scene.h"
 #include "engine/physics2d/collision2d.h"
 #include "engine/physics2d/physics_world2d.h"
@@ -18,6 +22,34 @@ void Collider2D::onEnable() { physics2d(scene()).addCollider(*this); }
 
 void Collider2D::onDisable() {
     if (world_) world_->removeCollider(*this);
+}
+
+namespace {
+
+// Compared bit for bit: a field that turns NaN is rebuilt once, not at
+// every step, and a zero changing sign costs one harmless rebuild.
+bool sameBits(const float* a, const float* b, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Collider2D::builtFrom(const PlacementKey& placement, const std::vector<float>& shape) const {
+    if (!built_ || shape.size() != shapeKeyLength_) return false;
+    if (!sameBits(placement.data(), builtPlacement_.data(), kPlacementKey)) return false;
+    return sameBits(shape.data(), shapeKeyLength_ <= kShortKey ? shortShapeKey_.data() : longShapeKey_.data(), shape.size());
+}
+
+void Collider2D::rememberBuiltFrom(const PlacementKey& placement, const std::vector<float>& shape) {
+    built_ = true;
+    builtPlacement_ = placement;
+    shapeKeyLength_ = shape.size();
+    if (shapeKeyLength_ <= kShortKey)
+        std::copy(shape.begin(), shape.end(), shortShapeKey_.begin());
+    else
+        longShapeKey_ = shape;
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return nearestBody(object()); }

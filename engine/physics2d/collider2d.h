@@ -4,10 +4,12 @@
 // its object's pose. Its shape is given in its object's local plane and
 // follows the object's lossy scale (x, y). Fields are read at every physics
 // step (and before every query), so changing them rebuilds the shape.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_set.h"
 #include "engine/core/json_codec.h"
 #include "engine/math/geometry.h"
 #include "engine/math/vec.h"
@@ -70,12 +72,27 @@ private:
     Rigidbody2D* owner_ = nullptr;   // resolved attachment
     b2Body* staticBody_ = nullptr;   // the body of a collider without Rigidbody2D
     std::vector<b2Fixture*> fixtures_;
-    std::vector<float> shapeKey_;    // empty: to be built
+    // What the fixtures were built from: where they sit (offset, trigger,
+    // material, the mapping into the body's frame) and the shape's own
+    // fields. Shape keys of up to kShortKey floats (every box and circle)
+    // stay in the collider itself, so the check at each step reads no other
+    // memory.
+    static constexpr std::size_t kPlacementKey = 11;
+    static constexpr std::size_t kShortKey = 4;
+    using PlacementKey = std::array<float, kPlacementKey>;
+    bool builtFrom(const PlacementKey& placement, const std::vector<float>& shape) const;
+    void rememberBuiltFrom(const PlacementKey& placement, const std::vector<float>& shape);
+    void forgetBuild() { built_ = false; }
+    bool built_ = false;             // false: to be built
+    PlacementKey builtPlacement_{};
+    std::size_t shapeKeyLength_ = 0;
+    std::array<float, kShortKey> shortShapeKey_{};
+    std::vector<float> longShapeKey_;
     std::uint32_t sequence_ = 0;     // order of joining the world
     // Whether the collider's or its body's object has behaviours that take
-    // contact hooks, cached against the objects' component counts.
-    std::size_t ownComponentCount_ = 0;
-    std::size_t bodyComponentCount_ = 0;
+    // contact hooks, cached against the objects' components.
+    ComponentSet ownComponents_;
+    ComponentSet bodyComponents_;
     bool hasListeners_ = false;
     Vec3 syncedPosition_;
     Quat syncedRotation_;

@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "engine/core/scene.h"
+#include "engine/core/unchanged.h"
 #include "engine/physics2d/joints2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics2d/internal/world2d_internal.h"
@@ -38,10 +39,22 @@ struct Affine2 {
 };
 
 // Object-local plane to the frame of `frame` (an ancestor or the object
-// itself), through the local transforms in between, so the result does not
-// depend on where the body is in the world.
-Affine2 mappingTo(const SceneObject& object, const SceneObject& frame) {
-    const Vec3 frameScale = frame.transform().lossyScale();
+// itself, whose lossy scale is `frameScale`), through the local transforms
+// in between, so the result does not depend on where the body is in the
+// world.
+Affine2 mappingTo(const SceneObject& object, const SceneObject& frame, Vec3 frameScale) {
+    if (&object == &frame) {
+        // The general case below with nothing in between; the zero products
+        // keep what a scale that is not finite makes of them.
+        Affine2 own;
+        own.m00 = frameScale.x;
+        own.m10 = 0.0f * frameScale.y;
+        own.m01 = 0.0f * frameScale.x;
+        own.m11 = frameScale.y;
+        own.tx = 0.0f * frameScale.x;
+        own.ty = 0.0f * frameScale.y;
+        return own;
+    }
     Vec3 origin{}, ex{1, 0, 0}, ey{0, 1, 0};
     for (const SceneObject* o = &object; o && o != &frame; o = o->parent()) {
         const Transform& t = o->transform();
@@ -49,10 +62,6 @@ Affine2 mappingTo(const SceneObject& object, const SceneObject& frame) {
         origin = step(origin);
         ex = step(ex);
         ey = step(ey);
-    }
-    if (&object == &frame) {
-        ex = {1, 0, 0};
-        ey = {0, 1, 0};
     }
     ex -= origin;
     ey -= origin;
@@ -199,7 +208,7 @@ void PhysicsWorld2D::removeBody(Rigidbody2D& rb) {
         if (c->owner_ == &rb) {
             destroyFixtures(*c);
             c->owner_ = nullptr;
-            c->shapeKey_.clear();
+            c->forgetBuild();
         }
     for (Joint2D* j : joints_)
         if (j->builtOwn_ == rb.body_ || j->builtOther_ == rb.body_) destroyJoint(*j);
@@ -220,8 +229,8 @@ void PhysicsWorld2D::addCollider(Collider2D& c) {
     c.world_ = this;
     c.sequence_ = nextSequence_++;
     c.owner_ = nullptr;
-    c.shapeKey_.clear();
-    c.ownComponentCount_ = 0;
+    c.forgetBuild();
+    c.ownComponents_ = {};
     colliders_.push_back(&c);
     attachmentsDirty_ = true;
 }
@@ -267,8 +276,8 @@ void PhysicsWorld2D::resolveAttachments() {
             c->staticBody_ = nullptr;
         }
         c->owner_ = owner;
-        c->shapeKey_.clear();
-        c->ownComponentCount_ = 0;
+        c->forgetBuild();
+        c->ownComponents_ = {};
     }
 }
 
@@ -303,9 +312,12 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
     if (rb.mass != rb.appliedMass_) rb.massDirty_ = true;
 
     const Transform& t = rb.transform();
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
-    if (p == rb.syncedPosition_ && q == rb.syncedRotation_) return;
+    const bool topLevel = !t.parent();
+    rb.objectScale_ = topLevel ? t.localScale() : t.lossyScale();
+    rb.objectComponents_ = componentSetOf(rb.object());
+    const Vec3 p = topLevel ? t.localPosition() : t.position();
+    const Quat q = topLevel ? t.localRotation() : t.rotation();
+    if (unchanged(p, rb.syncedPosition_) && unchanged(q, rb.syncedRotation_)) return;
     rb.syncedPosition_ = p;
     rb.syncedRotation_ = q;
     if (!isFinite(p)) {
@@ -318,11 +330,12 @@ void PhysicsWorld2D::syncBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld2D::refreshListeners(Collider2D& c) {
-    const std::size_t own = c.object().components().size();
-    const std::size_t body = c.owner_ ? c.owner_->object().components().size() : 0;
-    if (own == c.ownComponentCount_ && body == c.bodyComponentCount_) return;
-    c.ownComponentCount_ = own;
-    c.bodyComponentCount_ = body;
+    const bool onBodyObject = c.owner_ && &c.owner_->object() == &c.object();
+    const ComponentSet own = onBodyObject ? c.owner_->objectComponents_ : componentSetOf(c.object());
+    const ComponentSet body = c.owner_ ? c.owner_->objectComponents_ : ComponentSet{};
+    if (own == c.ownComponents_ && body == c.bodyComponents_) return;
+    c.ownComponents_ = own;
+    c.bodyComponents_ = body;
     c.hasListeners_ = hasHookBehaviours(c.object()) ||
                       (c.owner_ && &c.owner_->object() != &c.object() && hasHookBehaviours(c.owner_->object()));
 }
@@ -341,21 +354,21 @@ void PhysicsWorld2D::syncCollider(Collider2D& c) {
             c.staticBody_ = world_->CreateBody(&def);
             c.syncedPosition_ = p;
             c.syncedRotation_ = q;
-            c.shapeKey_.clear();
-        } else if ((p != c.syncedPosition_ || q != c.syncedRotation_)) {
+            c.forgetBuild();
+        } else if (!unchanged(p, c.syncedPosition_) || !unchanged(q, c.syncedRotation_)) {
             c.syncedPosition_ = p;
             c.syncedRotation_ = q;
             if (isFinite(p)) c.staticBody_->SetTransform({p.x, p.y}, zAngleDegrees(q) * kDeg2Rad);
         }
     }
-    const Affine2 map = mappingTo(c.object(), frame);
+    const Vec3 frameScale = c.owner_ ? c.owner_->objectScale_ : c.transform().lossyScale();
+    const Affine2 map = mappingTo(c.object(), frame, frameScale);
+    const Collider2D::PlacementKey placement{c.offset.x, c.offset.y, c.isTrigger ? 1.0f : 0.0f, c.material.friction,
+                                             c.material.bounciness, map.m00, map.m01, map.m10, map.m11, map.tx, map.ty};
     scratchKey_.clear();
     c.appendShapeKey(scratchKey_);
-    scratchKey_.insert(scratchKey_.end(), {c.offset.x, c.offset.y, c.isTrigger ? 1.0f : 0.0f, c.material.friction,
-                                           c.material.bounciness, map.m00, map.m01, map.m10, map.m11, map.tx,
-                                           map.ty});
-    if (!c.shapeKey_.empty() && scratchKey_ == c.shapeKey_) return;
-    c.shapeKey_.swap(scratchKey_);
+    if (c.builtFrom(placement, scratchKey_)) return;
+    c.rememberBuiltFrom(placement, scratchKey_);
 
     destroyFixtures(c);
     b2Body* body = c.owner_ ? c.owner_->body_ : c.staticBody_;
@@ -554,15 +567,33 @@ void PhysicsWorld2D::afterStep(Rigidbody2D& rb) {
     }
     if (!body.IsAwake() && !moved) return;
     Transform& t = rb.transform();
+    // On a top-level object world and local values are the same, which
+    // spares the walks up the hierarchy. What the transform reads back is
+    // kept, to notice later writes by others.
+    const bool topLevel = !t.parent();
     const b2Vec2 p = body.GetPosition();
     if (p.x != rb.syncedPosition_.x || p.y != rb.syncedPosition_.y) {
-        t.setPosition({p.x, p.y, rb.syncedPosition_.z});
-        rb.syncedPosition_ = t.position();
+        const Vec3 position{p.x, p.y, rb.syncedPosition_.z};
+        if (topLevel) {
+            t.setLocalPosition(position);
+            rb.syncedPosition_ = t.localPosition();
+        } else {
+            t.setPosition(position);
+            rb.syncedPosition_ = t.position();
+        }
     }
     if (body.GetAngle() != rb.writtenAngle_) {
         rb.writtenAngle_ = body.GetAngle();
-        t.setRotation(withZAngle(rb.syncedRotation_, rb.writtenAngle_ * kRad2Deg));
-        rb.syncedRotation_ = t.rotation();
+        const bool flat = rb.syncedRotation_.x == 0.0f && rb.syncedRotation_.y == 0.0f;
+        const Quat rotation = flat ? zTurn(rb.writtenAngle_, body.GetTransform().q)
+                                   : withZAngle(rb.syncedRotation_, rb.writtenAngle_ * kRad2Deg);
+        if (topLevel) {
+            t.setLocalRotation(rotation);
+            rb.syncedRotation_ = t.localRotation();
+        } else {
+            t.setRotation(rotation);
+            rb.syncedRotation_ = t.rotation();
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/component_set.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
 
@@ -80,6 +81,9 @@ private:
     Vec3 syncedPosition_;
     Quat syncedRotation_;
     float writtenAngle_ = 0.0f;  // Box2D angle (radians) behind syncedRotation_
+    // Read from its object at the start of each sync, for the colliders there.
+    Vec3 objectScale_;
+    ComponentSet objectComponents_;
     float appliedMass_ = -1.0f;
     bool massDirty_ = true;
     // Waiting for the next step.

@@ -160,12 +160,9 @@ void WorldState::step(float dt) {
     }
 
     refreshTriggerPoses();
-    std::vector<PairRecord> newContacts;
-    std::vector<RawPoint> newPoints;
-    collectContacts(newContacts, newPoints);
-    std::vector<PairRecord> newTriggers;
-    collectTriggers(newTriggers);
-    deliverContacts(std::move(newContacts), std::move(newPoints), std::move(newTriggers));
+    collectContacts();
+    collectTriggers();
+    deliverContacts();
 }
 
 WorldState* findState(const Scene& scene) {

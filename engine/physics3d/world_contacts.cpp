@@ -39,7 +39,7 @@ Receivers receiversOf(Collider& c) {
     return r;
 }
 
-enum class Phase { Enter, Stay, Exit };
+using Phase = ContactPhase;
 
 void callCollision(Behaviour& b, Phase phase, const Collision& c) {
     switch (phase) {
@@ -56,12 +56,6 @@ void callTrigger(Behaviour& b, Phase phase, Collider& other) {
         case Phase::Exit: b.onTriggerExit(other); break;
     }
 }
-
-struct Event {
-    PairRecord pair;
-    Phase phase;
-    bool trigger;
-};
 
 // Walks the previous and the new pairs (both sorted) side by side.
 template <class Emit>
@@ -86,15 +80,15 @@ bool WorldState::isCurrent(const Handle<Collider>& h, std::uint64_t serial) cons
     return c && c->record_ && c->record_->serial == serial;
 }
 
-void WorldState::collectContacts(std::vector<PairRecord>& pairs, std::vector<RawPoint>& points) const {
-    struct Found {
-        std::size_t pair;
-        RawPoint point;
-        float impulse;
-    };
-    std::vector<Found> found;
+void WorldState::collectContacts() {
+    std::vector<PairRecord>& pairs = nextContacts;
+    std::vector<RawPoint>& points = nextPoints;
+    std::vector<FoundPoint>& found = foundPoints;
+    pairs.clear();
+    points.clear();
     // Pairs that no behaviour hears about are not tracked: a listener added
     // later sees such a contact as an enter.
+    if (listenedColliders == 0) return;
     auto listened = [](const ColliderRecord& c) { return c.listened; };
     auto single = [](const btCollisionObject* o) {
         if (o->getUserIndex() == kColliderTag) return true;
@@ -130,7 +124,7 @@ void WorldState::collectContacts(std::vector<PairRecord>& pairs, std::vector<Raw
         // Points of one pair stay together.
         for (std::size_t p = firstPair; p < pairs.size(); ++p) {
             pairs[p].firstPoint = static_cast<std::uint32_t>(points.size());
-            for (const Found& f : found) {
+            for (const FoundPoint& f : found) {
                 if (f.pair != p) continue;
                 points.push_back(f.point);
                 pairs[p].impulseOnA += f.point.normalOnA * f.impulse;
@@ -141,7 +135,10 @@ void WorldState::collectContacts(std::vector<PairRecord>& pairs, std::vector<Raw
     std::sort(pairs.begin(), pairs.end());
 }
 
-void WorldState::collectTriggers(std::vector<PairRecord>& pairs) {
+void WorldState::collectTriggers() {
+    std::vector<PairRecord>& pairs = nextTriggers;
+    pairs.clear();
+    if (triggerColliders == 0) return;
     for (auto& rec : colliders) {
         ColliderRecord& c = *rec;
         if (!c.trigger || !c.placed || !c.object) continue;
@@ -152,25 +149,24 @@ void WorldState::collectTriggers(std::vector<PairRecord>& pairs) {
                 pairs.end());
 }
 
-void WorldState::deliverContacts(std::vector<PairRecord> newContacts, std::vector<RawPoint> newPoints,
-                                 std::vector<PairRecord> newTriggers) {
+void WorldState::deliverContacts() {
     // A pair whose collider left the world (destroyed, deactivated or
     // disabled) ends without an exit.
-    std::vector<Event> events;
+    events.clear();
     auto collect = [&](bool trigger) {
         return [&, trigger](const PairRecord& p, Phase phase) {
             if (phase == Phase::Exit && (!isCurrent(p.a, p.serialA) || !isCurrent(p.b, p.serialB))) return;
             events.push_back({p, phase, trigger});
         };
     };
-    compare(contacts, newContacts, collect(false));
-    compare(triggers, newTriggers, collect(true));
-    contacts = std::move(newContacts);
-    contactPoints = std::move(newPoints);
-    triggers = std::move(newTriggers);
+    compare(contacts, nextContacts, collect(false));
+    compare(triggers, nextTriggers, collect(true));
+    contacts.swap(nextContacts);
+    contactPoints.swap(nextPoints);
+    triggers.swap(nextTriggers);
     const std::vector<RawPoint>& points = contactPoints;  // only the next step rewrites it
 
-    for (const Event& e : events) {
+    for (const ContactEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = (side == 0 ? e.pair.a : e.pair.b).get();
             Collider* other = (side == 0 ? e.pair.b : e.pair.a).get();
@@ -186,7 +182,8 @@ void WorldState::deliverContacts(std::vector<PairRecord> newContacts, std::vecto
                         });
                 continue;
             }
-            Collision collision;
+            collision.contacts.clear();
+            collision.impulse = {};
             collision.collider = other;
             collision.rigidbody = other->attachedRigidbody();
             collision.object = &other->object();

@@ -67,6 +67,7 @@ void WorldState::addBody(Rigidbody& rb) {
     b.body->setAngularVelocity(toBt(rb.angularVelocity_));
     rb.record_ = &b;
     bodies.push_back(std::move(rec));
+    ++bodyRevision;
 
     // Colliders below it move onto it at the next sync.
     applySettings(b);
@@ -104,6 +105,7 @@ void WorldState::removeBody(Rigidbody& rb) {
     b->children.clear();
     rb.record_ = nullptr;
     eraseRecord<BodyRecord>(bodies, b);
+    ++bodyRevision;
 }
 
 void WorldState::addCollider(Collider& c) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene.h"
+#include "engine/core/unchanged.h"
 #include "engine/physics3d/internal/world_state.h"
 
 namespace tb::physics3d_detail {
@@ -52,7 +53,21 @@ void applyMaterial(btCollisionObject& o, const PhysicMaterial* material, bool cu
     if (wanted != flags) o.setCollisionFlags(wanted);
 }
 
-bool isDefault(const PhysicMaterial& m) { return m == PhysicMaterial{}; }
+bool isDefault(const PhysicMaterial& m) { return unchanged(m, PhysicMaterial{}); }
+
+// Whether a behaviour on the collider's object or on its body's (another
+// object, or null) may hear contacts, looked at again only when the
+// components of either change.
+void refreshListened(ColliderRecord& c, const SceneObject& own, const SceneObject* bodyObject) {
+    const ComponentSet ownSet = componentSetOf(own);
+    const ComponentSet bodySet = bodyObject ? componentSetOf(*bodyObject) : ComponentSet{};
+    if (c.listenedKnown && ownSet == c.listenedOwn && bodySet == c.listenedBody && bodyObject == c.listenedBodyObject) return;
+    c.listened = hasListeners(own) || (bodyObject && hasListeners(*bodyObject));
+    c.listenedOwn = ownSet;
+    c.listenedBody = bodySet;
+    c.listenedBodyObject = bodyObject;
+    c.listenedKnown = true;
+}
 
 }  // namespace
 
@@ -85,7 +100,7 @@ void WorldState::applySettings(BodyRecord& b) {
     const bool massChanged = kinematicChanged || mass != b.mass;
     const bool gravityChanged = first || rb.useGravity != b.gravity;
     if (!kinematicChanged && !massChanged && !gravityChanged && rb.constraints == b.constraints &&
-        rb.centerOfMass == b.centerOfMass)
+        unchanged(rb.centerOfMass, b.centerOfMass))
         return;
     b.settingsApplied = true;
 
@@ -227,9 +242,21 @@ void WorldState::writeBack(BodyRecord& b) {
     const btTransform& t = b.body->getWorldTransform();
     const Quat rotation = fromBt(t.getRotation());
     Transform& transform = b.rb->transform();
-    transform.setPositionAndRotation(fromBt(t.getOrigin()) - rotation * b.centerOfMass, rotation);
-    b.objectPosition = transform.position();
-    b.objectRotation = transform.rotation();
+    const Vec3 origin = fromBt(t.getOrigin());
+    const Vec3 position = b.centerOfMass == Vec3{} ? origin : origin - rotation * b.centerOfMass;
+    // On a top-level object world and local values are the same, which
+    // spares the walks up the hierarchy. What the transform reads back is
+    // kept, to notice later writes by others.
+    if (transform.parent()) {
+        transform.setPositionAndRotation(position, rotation);
+        b.objectPosition = transform.position();
+        b.objectRotation = transform.rotation();
+    } else {
+        transform.setLocalPosition(position);
+        transform.setLocalRotation(rotation);
+        b.objectPosition = transform.localPosition();
+        b.objectRotation = transform.localRotation();
+    }
 }
 
 // Rebuilds the body's shape from its colliders, then its mass and inertia,
@@ -260,29 +287,36 @@ void WorldState::rebuildCompound(BodyRecord& b) {
 }
 
 void WorldState::sync() {
-    for (auto& b : bodies) applySettings(*b);
-
+    // A collider changes owner only when a body joins or leaves the world
+    // or an object changes parents; otherwise the one it is placed on holds.
+    const std::uint64_t hierarchy = scene.hierarchyRevision();
+    const bool ownersMayChange = bodyRevision != ownersSeenBodyRevision || hierarchy != ownersSeenHierarchyRevision;
+    ownersSeenBodyRevision = bodyRevision;
+    ownersSeenHierarchyRevision = hierarchy;
+    listenedColliders = 0;
+    triggerColliders = 0;
     for (auto& rec : colliders) {
         ColliderRecord& c = *rec;
         Collider& collider = *c.collider;
-        BodyRecord* owner = ownerOf(collider);
+        BodyRecord* owner = ownersMayChange || !c.placed ? ownerOf(collider) : c.body;
         const bool trigger = collider.isTrigger;
         const Vec3 scaleNow = safeScale(collider.transform().lossyScale());
         const ColliderShape desc = collider.shape();
         const bool asTriangles = desc.kind == ColliderShape::Kind::TriangleMesh && !owner;
         const SceneObject& own = collider.object();
         c.layer = own.layer();
-        const SceneObject* bodyObject = owner ? &owner->rb->object() : nullptr;
-        c.listened = hasListeners(own) || (bodyObject && bodyObject != &own && hasListeners(*bodyObject));
-        const bool shapeChanged = !c.built || desc != c.builtShape || scaleNow != c.builtScale || asTriangles != c.builtAsTriangles;
+        const SceneObject* bodyObject = owner && &owner->rb->object() != &own ? &owner->rb->object() : nullptr;
+        refreshListened(c, own, bodyObject);
+        listenedColliders += c.listened;
+        triggerColliders += trigger;
+        const bool shapeChanged =
+            !c.built || !unchanged(desc, c.builtShape) || !unchanged(scaleNow, c.builtScale) || asTriangles != c.builtAsTriangles;
         if (shapeChanged || !c.placed || owner != c.body || trigger != c.trigger) {
             unplace(world, c);
             if (shapeChanged) buildShape(c, desc, scaleNow, asTriangles);
             place(world, c, owner, trigger);
-            continue;
-        }
-        if (c.object) {
-            if (!c.materialApplied || !(c.appliedMaterial == collider.material)) {
+        } else if (c.object) {
+            if (!c.materialApplied || !unchanged(collider.material, c.appliedMaterial)) {
                 applyMaterial(*c.object, &collider.material, !isDefault(collider.material));
                 c.appliedMaterial = collider.material;
                 c.materialApplied = true;
@@ -296,14 +330,23 @@ void WorldState::sync() {
         } else if (c.body && c.shape && &collider.object() != &c.body->rb->object()) {
             if (!sameTransform(localPoseIn(c, *c.body), c.childLocal)) c.body->compoundDirty = true;
         }
+        // A part of its body's compound: its material counts for the body.
+        // Colliders run in the order of their serials, as a compound's are.
+        if (c.placed && c.body && !c.object && c.shape) {
+            BodyRecord& b = *c.body;
+            if (!b.partsSeen) b.firstPartMaterial = collider.material;
+            b.partsSeen = true;
+            b.customPartMaterial = b.customPartMaterial || !isDefault(collider.material);
+        }
     }
 
     for (auto& rec : bodies) {
         BodyRecord& b = *rec;
-        bool custom = false;
-        for (const ColliderRecord* child : b.children) custom = custom || !isDefault(child->collider->material);
-        const PhysicMaterial first = b.children.empty() ? PhysicMaterial{} : b.children.front()->collider->material;
-        if (!b.materialApplied || custom != b.appliedCustom || !(first == b.appliedMaterial)) {
+        applySettings(b);
+        const bool custom = b.customPartMaterial;
+        const PhysicMaterial first = b.partsSeen ? b.firstPartMaterial : PhysicMaterial{};
+        b.partsSeen = b.customPartMaterial = false;
+        if (!b.materialApplied || custom != b.appliedCustom || !unchanged(first, b.appliedMaterial)) {
             applyMaterial(*b.body, &first, custom);
             b.appliedMaterial = first;
             b.appliedCustom = custom;
@@ -314,13 +357,15 @@ void WorldState::sync() {
             continue;
         }
         const Transform& t = b.rb->transform();
-        const Vec3 position = t.position();
-        const Quat rotation = t.rotation();
-        if (position != b.objectPosition || rotation != b.objectRotation) placeBody(b, position, rotation);
+        const bool topLevel = !t.parent();
+        const Vec3 position = topLevel ? t.localPosition() : t.position();
+        const Quat rotation = topLevel ? t.localRotation() : t.rotation();
+        if (!unchanged(position, b.objectPosition) || !unchanged(rotation, b.objectRotation)) placeBody(b, position, rotation);
     }
 }
 
 void WorldState::refreshTriggerPoses() {
+    if (triggerColliders == 0) return;
     for (auto& rec : colliders) {
         ColliderRecord& c = *rec;
         if (!c.trigger || !c.object) continue;

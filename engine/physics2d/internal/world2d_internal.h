@@ -34,6 +34,25 @@ inline Quat withZAngle(Quat q, float degrees) {
     const Vec3 e = toEuler(q);
     return fromEuler(e.x, e.y, degrees);
 }
+// The turn about Z of a body at `angle` radians, from the sine and cosine
+// Box2D keeps beside the angle, so no trigonometry runs: the half angle
+// comes from the double-angle identities. The sign is the one angleAxis
+// gives (w >= 0 within half a turn of an even number of whole turns).
+inline Quat zTurn(float angle, b2Rot rot) {
+    float z, w;
+    if (rot.c >= 0.0f) {
+        const float k = 1.0f / std::sqrt(2.0f + 2.0f * rot.c);
+        z = rot.s * k;
+        w = (1.0f + rot.c) * k;
+    } else {
+        const float k = 1.0f / std::sqrt(2.0f - 2.0f * rot.c);
+        z = std::copysign((1.0f - rot.c) * k, rot.s);
+        w = std::fabs(rot.s) * k;
+    }
+    const float turns = std::floor(angle / (2.0f * kPi) + 0.5f);
+    if (std::floor(turns * 0.5f) * 2.0f != turns) z = -z, w = -w;  // an odd number of turns
+    return {0.0f, 0.0f, z, w};
+}
 
 inline Collider2D* colliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);

@@ -11,11 +11,13 @@
 #include "engine/core/each_behaviour.h"
 #include "engine/core/pointer_hooks.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/component_set.h"
 #include "engine/core/handle.h"
 #include "engine/core/scene_object.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/collision.h"
 #include "engine/physics3d/joints.h"
 #include "engine/physics3d/physics.h"
 #include "engine/physics3d/rigidbody.h"
@@ -58,50 +60,62 @@ struct MeshData {
     std::unique_ptr<btTriangleIndexVertexArray> array;
 };
 
+// The fields a sync reads for every collider come first, so that it
+// touches as few cache lines per collider as it can.
 struct ColliderRecord {
     Collider* collider = nullptr;
-    std::uint64_t serial = 0;  // new for every registration
-
-    std::unique_ptr<btCollisionShape> shape;  // null: nothing to collide with (an empty mesh)
-    std::unique_ptr<MeshData> mesh;
-    bool built = false;
-    ColliderShape builtShape;
-    Vec3 builtScale;
-    bool builtAsTriangles = false;
-
     // Where it lives: in the compound of `body` (solid on a body), or in its
     // own collision object (static, or trigger; a trigger may still belong
     // to `body`).
     BodyRecord* body = nullptr;
+    std::unique_ptr<btCollisionShape> shape;  // null: nothing to collide with (an empty mesh)
+    std::unique_ptr<btCollisionObject> object;
+    ColliderShape builtShape;
+    Vec3 builtScale;
+    int layer = 0;
+    bool built = false;
+    bool builtAsTriangles = false;
     bool trigger = false;
     bool placed = false;
+    // Whether a behaviour of its object (or its body's) may hear contacts;
+    // looked at again when either object's components change.
+    bool listened = true;
+    bool listenedKnown = false;
+    const SceneObject* listenedBodyObject = nullptr;
+    ComponentSet listenedOwn;
+    ComponentSet listenedBody;
+
+    std::uint64_t serial = 0;  // new for every registration
+    std::unique_ptr<MeshData> mesh;
     int childIndex = -1;
     btTransform childLocal = btTransform::getIdentity();
-    std::unique_ptr<btCollisionObject> object;
     btTransform objectPose = btTransform::getIdentity();
-    int layer = 0;
-    // Whether a behaviour of its object (or its body's) may hear contacts;
-    // refreshed every sync.
-    bool listened = true;
     // The material last handed to Bullet (own objects only).
     PhysicMaterial appliedMaterial;
     bool materialApplied = false;
 };
 
+// As with colliders, what every sync and step reads comes first.
 struct BodyRecord {
     Rigidbody* rb = nullptr;
-    std::uint64_t serial = 0;
-    std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
-    std::vector<ColliderRecord*> children;  // compound order
     bool compoundDirty = true;
     bool inWorld = false;
 
     // Settings last handed to Bullet.
     bool settingsApplied = false;
-    float mass = 0.0f;
     bool kinematic = false;
     bool gravity = true;
+    bool materialApplied = false;
+    bool appliedCustom = false;
+    // The materials of its compound's parts, gathered while a sync passes
+    // over the colliders: the first part's, and whether any is not the
+    // default.
+    bool partsSeen = false;
+    bool customPartMaterial = false;
+    bool hasTargetPosition = false;
+    bool hasTargetRotation = false;
+    float mass = 0.0f;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     Vec3 centerOfMass;
 
@@ -109,15 +123,15 @@ struct BodyRecord {
     Vec3 objectPosition;
     Quat objectRotation;
 
-    bool hasTargetPosition = false;
-    bool hasTargetRotation = false;
-    Vec3 targetPosition;
-    Quat targetRotation;
-
     Vec3 preStepVelocity;
     PhysicMaterial appliedMaterial;
-    bool appliedCustom = false;
-    bool materialApplied = false;
+    PhysicMaterial firstPartMaterial;
+
+    std::uint64_t serial = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderRecord*> children;  // compound order
+    Vec3 targetPosition;
+    Quat targetRotation;
 
     bool dynamic() const { return !kinematic; }
 };
@@ -164,6 +178,21 @@ struct RawPoint {
     float separation = 0.0f;
 };
 
+// A manifold point on its way into a pair.
+struct FoundPoint {
+    std::size_t pair;
+    RawPoint point;
+    float impulse;
+};
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+struct ContactEvent {
+    PairRecord pair;
+    ContactPhase phase;
+    bool trigger;
+};
+
 struct WorldState {
     explicit WorldState(Scene& scene);
     ~WorldState();
@@ -180,10 +209,27 @@ struct WorldState {
     std::vector<std::unique_ptr<JointRecord>> joints;
     std::uint64_t nextSerial = 1;
     Vec3 gravity;
+    // Bumped when a body joins or leaves: with the scene's hierarchy
+    // revision it tells whether any collider may have changed owner.
+    std::uint64_t bodyRevision = 0;
+    std::uint64_t ownersSeenBodyRevision = ~std::uint64_t{0};
+    std::uint64_t ownersSeenHierarchyRevision = 0;
+    // Counted at each sync: colliders whose contacts someone may hear, and
+    // triggers. None of either spares the passes that look for them.
+    std::size_t listenedColliders = 0;
+    std::size_t triggerColliders = 0;
 
     std::vector<PairRecord> contacts;
     std::vector<RawPoint> contactPoints;
     std::vector<PairRecord> triggers;
+    // What the step being finished found, and the hooks that follow; kept
+    // between steps so that their memory is reused.
+    std::vector<PairRecord> nextContacts;
+    std::vector<RawPoint> nextPoints;
+    std::vector<PairRecord> nextTriggers;
+    std::vector<FoundPoint> foundPoints;
+    std::vector<ContactEvent> events;
+    Collision collision;
 
     PointerHookTracker pointerHooks;
 
@@ -210,10 +256,12 @@ struct WorldState {
     void step(float dt);
 
     // ---- contacts (world_contacts.cpp) ----
-    void collectContacts(std::vector<PairRecord>& pairs, std::vector<RawPoint>& points) const;
-    void collectTriggers(std::vector<PairRecord>& pairs);
-    void deliverContacts(std::vector<PairRecord> newContacts, std::vector<RawPoint> newPoints,
-                         std::vector<PairRecord> newTriggers);
+    // Fill nextContacts, nextPoints and nextTriggers.
+    void collectContacts();
+    void collectTriggers();
+    // Compares them with the pairs of the step before, takes them as the
+    // current pairs and calls the hooks.
+    void deliverContacts();
     bool isCurrent(const Handle<Collider>& h, std::uint64_t serial) const;
 
     // ---- queries (physics.cpp) ----

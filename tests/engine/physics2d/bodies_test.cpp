@@ -67,6 +67,25 @@ TEST_F(BodiesTest, ForceOffTheCentreAlsoTurnsInDegrees) {
     EXPECT_NEAR(rb.transform().eulerAngles().z, kStep * kRad2Deg, 1e-3f);
 }
 
+TEST_F(BodiesTest, TheTransformTurnsWithTheBodyThroughWholeTurnsBothWays) {
+    for (const float spin : {1700.0f, -1300.0f}) {
+        Rigidbody2D& rb = freeBody("Spinner", {0, 0});
+        rb.object().add<CircleCollider2D>(0.5f);
+        rb.setAngularVelocity(spin);
+        for (int i = 0; i < 80; ++i) {
+            step();
+            const Quat expected = angleAxis(rb.rotation(), Vec3::forward());
+            const Quat got = rb.transform().rotation();
+            ASSERT_NEAR(got.z, expected.z, 1e-5f) << "spin " << spin << " at " << rb.rotation();
+            ASSERT_NEAR(got.w, expected.w, 1e-5f) << "spin " << spin << " at " << rb.rotation();
+            ASSERT_EQ(got.x, 0.0f);
+            ASSERT_EQ(got.y, 0.0f);
+        }
+        EXPECT_GT(std::fabs(rb.rotation()), 720.0f);
+        scene.destroy(rb.object());
+    }
+}
+
 TEST_F(BodiesTest, DragDampsBySpeedTimesStepEachStep) {
     struct Case {
         float drag;

@@ -45,6 +45,23 @@ TEST_F(ContactsTest, CollisionEntersOnceStaysEveryStepAndExitsWhenApart) {
     EXPECT_EQ(log.entries.back(), "collisionExit Floor");
 }
 
+TEST_F(ContactsTest, AListenerTakingARemovedComponentsPlaceHearsTheContact) {
+    floor();
+    SceneObject& ball = object("Ball", {0, 1});
+    ball.add<Rigidbody2D>();
+    ball.add<CircleCollider2D>(0.5f);
+    CircleCollider2D& sensor = ball.add<CircleCollider2D>(0.1f);
+    sensor.isTrigger = true;
+    step(60);
+    scene.destroy(sensor);
+    step();
+    // As many components as before, but one of them now hears contacts.
+    HookLog& log = ball.add<HookLog>();
+    step(5);
+    EXPECT_EQ(log.count("collisionEnter Floor"), 1);
+    EXPECT_GE(log.count("collisionStay Floor"), 4);
+}
+
 TEST_F(ContactsTest, TriggerPairsOfEveryBodyKindEnterStayAndExit) {
     struct Case {
         const char* name;

@@ -1,6 +1,7 @@
 // Collider shapes: concave polygons split into convex pieces, degenerate
 // input, scale, and bounds.
 #include <cmath>
+#include <functional>
 
 #include "engine/physics2d/convex_decomposition.h"
 #include "tests/engine/physics2d/physics2d_test_support.h"
@@ -128,6 +129,37 @@ TEST_F(ShapesTest, ScaleAppliesAndZeroSizesNeverReachTheEngine) {
     c.transform().setLocalScale({1, 4, 1});
     c.add<CircleCollider2D>(0.5f);
     EXPECT_NE(Physics2D::overlapPoint(scene, {-5, 1.9f}), nullptr);  // radius follows the larger scale
+}
+
+TEST_F(ShapesTest, ChangedFieldsRebuildTheShape) {
+    struct Case {
+        const char* name;
+        std::function<Collider2D&(SceneObject&)> make;
+        std::function<void(Collider2D&)> change;
+    };
+    const Case cases[] = {
+        {"box size", [](SceneObject& o) -> Collider2D& { return o.add<BoxCollider2D>(Vec2{1, 1}); },
+         [](Collider2D& c) { static_cast<BoxCollider2D&>(c).size = {2, 2}; }},
+        {"circle radius", [](SceneObject& o) -> Collider2D& { return o.add<CircleCollider2D>(0.5f); },
+         [](Collider2D& c) { static_cast<CircleCollider2D&>(c).radius = 1.0f; }},
+        {"offset", [](SceneObject& o) -> Collider2D& { return o.add<BoxCollider2D>(Vec2{1, 1}); },
+         [](Collider2D& c) { c.offset = {0.5f, 0}; }},
+        {"polygon points", [](SceneObject& o) -> Collider2D& { return o.add<PolygonCollider2D>(); },
+         [](Collider2D& c) { static_cast<PolygonCollider2D&>(c).points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}; }},
+    };
+    for (const Case& k : cases) {
+        SceneObject& o = object(k.name, {0, 0});
+        Collider2D& collider = k.make(o);
+        o.add<Rigidbody2D>().gravityScale = 0.0f;
+        step();
+        EXPECT_FALSE(collider.overlapPoint({0.8f, 0})) << k.name;
+        k.change(collider);
+        EXPECT_TRUE(collider.overlapPoint({0.8f, 0})) << k.name;
+        step();
+        EXPECT_TRUE(collider.overlapPoint({0.8f, 0})) << k.name;
+        scene.destroy(o);
+        step();
+    }
 }
 
 TEST_F(ShapesTest, EdgeChainsHoldBodiesUp) {

@@ -248,6 +248,35 @@ TEST_F(PhysicsTest, ChildCollidersCompoundOnTheNearestBody) {
     EXPECT_EQ(hit.rigidbody, nullptr);
 }
 
+TEST_F(PhysicsTest, CollidersChangeBodyWhenObjectsChangeParentsOrBodiesComeAndGo) {
+    SceneObject& cart = object("Cart", {0, 10, 0});
+    Rigidbody& cartBody = cart.add<Rigidbody>();
+    cartBody.isKinematic = true;
+    SceneObject& lid = staticBox("Lid", {5, 10, 0}, {1, 1, 1});
+    SceneObject& frame = object("Frame", {-5, 10, 0});
+    SceneObject& wheel = object("Wheel", {-5, 10, 0}, &frame);
+    wheel.add<BoxCollider>();
+    step();
+    auto bodyHitAt = [&](float x) {
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::raycast(scene, Vec3{x, 20, 0}, Vec3::down(), hit));
+        return hit.rigidbody;
+    };
+    EXPECT_EQ(bodyHitAt(5), nullptr);
+
+    lid.transform().setParent(&cart.transform());
+    EXPECT_EQ(bodyHitAt(5), &cartBody);
+    lid.transform().setParent(nullptr);
+    EXPECT_EQ(bodyHitAt(5), nullptr);
+
+    EXPECT_EQ(bodyHitAt(-5), nullptr);
+    Rigidbody& frameBody = frame.add<Rigidbody>();
+    frameBody.isKinematic = true;
+    EXPECT_EQ(bodyHitAt(-5), &frameBody);
+    frameBody.setEnabled(false);
+    EXPECT_EQ(bodyHitAt(-5), nullptr);
+}
+
 TEST_F(PhysicsTest, ScaleAppliesAndZeroOrNegativeScaleIsSafe) {
     SceneObject& big = staticBox("Big", {0, 0, 0}, {1, 1, 1});
     big.transform().setLocalScale({2, 4, -2});
@@ -283,6 +312,36 @@ TEST_F(PhysicsTest, BouncinessAndFrictionCombine) {
         step();
         bouncyPeak = std::max(bouncyPeak, bouncy.transform().position().y);
         deadPeak = std::max(deadPeak, dead.transform().position().y);
+    }
+    EXPECT_GT(bouncyPeak, 1.5f);
+    EXPECT_LT(deadPeak, 0.6f);
+}
+
+TEST_F(PhysicsTest, TheMaterialOfAnyPartOfABodyCountsOnDefaultGround) {
+    ground();
+    // Two parts: a default one on top, then the foot that lands.
+    auto twoPartBody = [&](const std::string& name, float x, bool bouncyFoot) -> Transform& {
+        SceneObject& o = object(name, {x, 3, 0});
+        o.add<Rigidbody>();
+        SceneObject& top = o.addChild("Top");
+        top.transform().setLocalPosition({0, 1, 0});
+        top.add<SphereCollider>(0.25f);
+        SceneObject& foot = o.addChild("Foot");
+        SphereCollider& sole = foot.add<SphereCollider>(0.5f);
+        if (bouncyFoot) {
+            sole.material.bounciness = 1.0f;
+            sole.material.bounceCombine = PhysicMaterialCombine::Maximum;
+        }
+        return foot.transform();
+    };
+    Transform& bouncy = twoPartBody("Bouncy", 0, true);
+    Transform& dead = twoPartBody("Dead", 5, false);
+    step(45);  // both have landed
+    float bouncyPeak = 0.0f, deadPeak = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        step();
+        bouncyPeak = std::max(bouncyPeak, bouncy.position().y);
+        deadPeak = std::max(deadPeak, dead.position().y);
     }
     EXPECT_GT(bouncyPeak, 1.5f);
     EXPECT_LT(deadPeak, 0.6f);

@@ -168,6 +168,21 @@ TEST_F(PhysicsTest, CollisionCarriesContactsVelocityAndImpulse) {
     EXPECT_GT(c.impulse.y, 3.0f);
 }
 
+TEST_F(PhysicsTest, AListenerTakingARemovedComponentsPlaceHearsTheContact) {
+    ground();
+    Rigidbody& rb = ball("Probe", {0, 1, 0});
+    SphereCollider& sensor = rb.object().add<SphereCollider>(0.1f);
+    sensor.isTrigger = true;
+    step(60);
+    scene.destroy(sensor);
+    step();
+    // As many components as before, but one of them now hears contacts.
+    listen(rb.object());
+    step(5);
+    EXPECT_EQ(count("Probe: collision enter Ground"), 1);
+    EXPECT_GE(count("Probe: collision stay Ground"), 4);
+}
+
 TEST_F(PhysicsTest, HooksReachTheBodyObjectAndSurviveDestroysInOrder) {
     ground();
     // A body whose collider sits on a child: both objects hear the contact.
