@@ -117,7 +117,7 @@ class Browser:
                 # No traffic of the browser's own: the page is all it loads.
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--no-first-run", "--no-default-browser-check", "--disable-quic",
-                "--autoplay-policy=no-user-gesture-required", "about:blank"]
+                "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium will not start as root with its sandbox
         self.log = open(os.path.join(self.profile, "chromium.log"), "w")

@@ -245,7 +245,7 @@ def two_fingers_slime(page):
 
 
 def two_fingers_bubbles(page):
-    """Two fingers that land at once on two bubbles burst both."""
+    """Two fingers that land at once on two bubbles burst both, with sound."""
     root = launch(page, GAME_BUBBLES)
     width, height = page.screen_size()
     bubbles = []
@@ -265,6 +265,9 @@ def two_fingers_bubbles(page):
     for name, y, _ in pair:
         now = page.find(root + "/" + name)["position"][1]
         check(now < y - 2, "%s did not burst under its finger (height %.2f, then %.2f)" % (name, y, now))
+    # The bursts opened the sound; the browser lets it play once a touch ended.
+    page.wait_until(lambda: page.browser.evaluate("AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'") == "running",
+                    3, "the sound to play")
     page.settle(0.3)
     page.screenshot("6-bubbles-two-fingers")
     leave(page)
