@@ -213,13 +213,23 @@ def launch(page, game, settle=2.5):
     return page.get("QueloraManager", "CurrentGame")["path"]
 
 
-def leave(page):
-    page.call("QueloraManager", "BackFunction")
-    page.wait_until(lambda: page.get("QueloraManager", "CurrentGame") is None, 10, "the game to close")
+def leave(page, how):
+    """Leaves the game with the browser's back gesture or the Escape key."""
+    if how == "browser back":
+        history = page.browser.send("Page.getNavigationHistory")
+        check(history["currentIndex"] > 0, "the page made no history entry for the back gesture")
+        page.browser.send("Page.navigateToHistoryEntry", entryId=history["entries"][history["currentIndex"] - 1]["id"])
+    else:
+        for kind in ("keyDown", "keyUp"):
+            page.browser.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                              windowsVirtualKeyCode=27, nativeVirtualKeyCode=27)
+    page.wait_until(lambda: page.get("QueloraManager", "CurrentGame") is None, 10, "%s to close the game" % how)
+    check(page.browser.evaluate("location.pathname").endswith("index.html"), "%s left the page" % how)
 
 
 def two_fingers_slime(page):
-    """Two fingers held on the slime at once both press into it."""
+    """Two fingers held on the slime at once both press into it; the
+    browser's back gesture leaves it."""
     launch(page, GAME_SLIME)
     width, height = page.screen_size()
     a, b = (width * 0.3, height * 0.45), (width * 0.7, height * 0.62)
@@ -241,11 +251,12 @@ def two_fingers_slime(page):
     near_a, near_b = png_stats.region_difference(before, during, box(a)), png_stats.region_difference(before, during, box(b))
     check(near_a > 2 and near_b > 2,
           "the slime did not move under both fingers (change %.1f and %.1f)" % (near_a, near_b))
-    leave(page)
+    leave(page, "browser back")
 
 
 def two_fingers_bubbles(page):
-    """Two fingers that land at once on two bubbles burst both, with sound."""
+    """Two fingers that land at once on two bubbles burst both, with sound;
+    Escape leaves the game."""
     root = launch(page, GAME_BUBBLES)
     width, height = page.screen_size()
     bubbles = []
@@ -270,7 +281,7 @@ def two_fingers_bubbles(page):
                     3, "the sound to play")
     page.settle(0.3)
     page.screenshot("6-bubbles-two-fingers")
-    leave(page)
+    leave(page, "Escape")
 
 
 def drawing_and_sound_survive_reload(page):
@@ -331,7 +342,7 @@ def main():
             try:
                 scenario(page)
                 passed += 1
-                print("PASS %s (%.1f s): %s" % (scenario.__name__, time.time() - began, scenario.__doc__.split("\n")[0]),
+                print("PASS %s (%.1f s): %s" % (scenario.__name__, time.time() - began, " ".join(scenario.__doc__.split())),
                       flush=True)
             except (Failure, DevToolsError) as problem:
                 failed += 1
