@@ -3,7 +3,7 @@
 #   web_build_libraries     SDL2, Box2D and Bullet for the browser, built once
 #                           from Debian's source packages of the same archive
 #                           into $TOYBOX_WEB_CACHE/prefix (outside the tree)
-#   web_build_app           the app into build/web/
+#   web_build_app           the app into build/web/ (or another folder)
 # WEB_JOBS sets the build's parallel jobs (default: the number of cores).
 
 # emcc runs its JavaScript parts with Debian's node and its modules.
@@ -114,15 +114,18 @@ web_build_libraries() {
         -DUSE_GLUT=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
 }
 
-# The app, built like the desktop's from the same sources (build/web-build),
-# and its page copied to build/web/: index.html, .js, .wasm and .data (the
-# packed font).
+# web_build_app [OUT [REMOTE_CONFIG_URL]]: the app, built like the
+# desktop's from the same sources (build/web-build), and its page copied to
+# OUT (default build/web/): index.html, .js, .wasm and .data (the packed
+# font). The remote configuration URL is the build setting of that name
+# (default: none, the defaults stand); changing it recompiles one file.
 web_build_app() {
+    local out=${1:-build/web} remote=${2:-}
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
     emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DTOYBOX_WEB_PREFIX="$(web_cache_dir)/prefix" >/dev/null
+        -DTOYBOX_WEB_PREFIX="$(web_cache_dir)/prefix" -DTOYBOX_REMOTE_CONFIG_URL="$remote" >/dev/null
     cmake --build build/web-build --target toybox -j "$(web_jobs)"
-    mkdir -p build/web
-    cp build/web-build/index.html build/web-build/index.js build/web-build/index.wasm build/web-build/index.data build/web/
+    mkdir -p "$out"
+    cp build/web-build/index.html build/web-build/index.js build/web-build/index.wasm build/web-build/index.data "$out/"
 }

@@ -3,6 +3,8 @@ events through the DevTools protocol (they reach the app as SDL's
 multi-finger touches), the page's driver for what the app's state says, and
 a screenshot of every scenario, each checked not to be blank.
    python3 web/test_web.py URL [--shots DIR] [--only NAME]
+   python3 web/test_web.py --remote-config   (the document the page's build
+                                              fetches, served beside it)
 Prints one line per scenario and 'N passed, N failed'; exits 1 when any
 failed."""
 import argparse
@@ -20,6 +22,9 @@ import png_stats  # noqa: E402
 # A phone: CSS pixels, two device pixels each, in portrait.
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True}
 GAME_BUBBLES, GAME_SLIME, GAME_DARTS, GAME_PAINTING = 1, 3, 11, 29
+# The remote configuration the test page fetches: only game 5 locked (the
+# app's own defaults lock 10, 20, 30 and 40).
+REMOTE_CONFIG = {"myIntArray": "[5]"}
 
 
 class Failure(Exception):
@@ -182,6 +187,13 @@ def play_opens_menu(page):
     page.screenshot("2-menu")
 
 
+def remote_configuration(page):
+    """The remote configuration, fetched by the browser, sets the locks."""
+    icons = "Canvas/MenuPanel/mainscrollwheel/Content"
+    page.wait_until(lambda: page.active(icons + "/Page1/Icon5/Rwsymbol5"), 10, "game 5 to show its lock")
+    check(not page.active(icons + "/Page3/Icon10/Rwsymbol10"), "game 10 is locked as by the defaults")
+
+
 def swipe_turns_page(page):
     """A finger swiped right to left turns the menu to its second page."""
     swiper = "Canvas/MenuPanel/mainscrollwheel/Content"
@@ -318,16 +330,22 @@ def drawing_and_sound_survive_reload(page):
     page.screenshot("8-gallery-after-reload")
 
 
-SCENARIOS = [start_panel, play_opens_menu, swipe_turns_page, icon_launches_game,
+SCENARIOS = [start_panel, play_opens_menu, remote_configuration, swipe_turns_page, icon_launches_game,
              two_fingers_slime, two_fingers_bubbles, drawing_and_sound_survive_reload]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("url")
+    parser.add_argument("url", nargs="?")
+    parser.add_argument("--remote-config", action="store_true", help="print the remote configuration and stop")
     parser.add_argument("--shots", default="build/web-shots")
     parser.add_argument("--only", action="append", help="run only these scenarios (and those before them)")
     options = parser.parse_args()
+    if options.remote_config:
+        print(json.dumps(REMOTE_CONFIG))
+        return 0
+    if not options.url:
+        parser.error("the page's URL is needed")
     os.makedirs(options.shots, exist_ok=True)
     scenarios = SCENARIOS
     if options.only:
