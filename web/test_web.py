@@ -22,9 +22,10 @@ import png_stats  # noqa: E402
 # A phone: CSS pixels, two device pixels each, in portrait.
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True}
 GAME_BUBBLES, GAME_SLIME, GAME_DARTS, GAME_PAINTING = 1, 3, 11, 29
-# The remote configuration the test page fetches: only game 5 locked (the
-# app's own defaults lock 10, 20, 30 and 40).
-REMOTE_CONFIG = {"myIntArray": "[5]"}
+# The remote configuration the test page fetches: no game locked (the app's
+# own defaults lock 10, 20, 30 and 40), so that every game can be played.
+REMOTE_CONFIG = {"myIntArray": "[]"}
+GAME_COUNT = 50
 
 
 class Failure(Exception):
@@ -100,7 +101,7 @@ class Page:
         while time.time() < deadline:
             if condition():
                 return
-            time.sleep(0.2)
+            time.sleep(0.05)
         raise Failure("timed out after %d s waiting for %s" % (seconds, what))
 
     def settle(self, seconds):
@@ -156,14 +157,20 @@ class Page:
                                  clip={"x": 0, "y": 0, "width": width, "height": height, "scale": scale})
         return png_stats.decode(base64.b64decode(shot["data"]))
 
-    def screenshot(self, name):
-        """Saves the page at full size and checks that it shows something."""
-        shot = self.browser.send("Page.captureScreenshot", format="png")
+    def screenshot(self, name, scale=None):
+        """Saves the page (at full size, or scaled down) and checks that it
+        shows something."""
+        if scale:
+            width, height = self.browser.evaluate("[innerWidth, innerHeight]")
+            shot = self.browser.send("Page.captureScreenshot", format="png",
+                                     clip={"x": 0, "y": 0, "width": width, "height": height, "scale": scale})
+        else:
+            shot = self.browser.send("Page.captureScreenshot", format="png")
         data = base64.b64decode(shot["data"])
         path = os.path.join(self.shots, name + ".png")
         with open(path, "wb") as f:
             f.write(data)
-        _, _, rows = self.picture()
+        rows = png_stats.decode(data)[2] if scale and scale <= 0.25 else self.picture()[2]
         commonest, colours = png_stats.blankness(rows)
         check(commonest < 0.9 and colours >= 12,
               "screenshot %s looks blank: %.0f%% one colour, %d colours" % (path, commonest * 100, colours))
@@ -188,10 +195,14 @@ def play_opens_menu(page):
 
 
 def remote_configuration(page):
-    """The remote configuration, fetched by the browser, sets the locks."""
+    """The remote configuration, fetched by the browser, unlocks the games
+    that the app's defaults lock."""
     icons = "Canvas/MenuPanel/mainscrollwheel/Content"
-    page.wait_until(lambda: page.active(icons + "/Page1/Icon5/Rwsymbol5"), 10, "game 5 to show its lock")
-    check(not page.active(icons + "/Page3/Icon10/Rwsymbol10"), "game 10 is locked as by the defaults")
+    page.settle(1.0)
+    for game, menu_page in ((10, 3), (20, 4), (30, 2), (40, 2)):
+        check(page.find("%s/Page%d/Icon%d" % (icons, menu_page, game))["active"], "no icon of game %d" % game)
+        check(not page.active("%s/Page%d/Icon%d/Rwsymbol%d" % (icons, menu_page, game, game)),
+              "game %d is locked as by the defaults" % game)
 
 
 def swipe_turns_page(page):
@@ -330,8 +341,31 @@ def drawing_and_sound_survive_reload(page):
     page.screenshot("8-gallery-after-reload")
 
 
+def every_game(page):
+    """Every game starts, answers a tap, a drag and two fingers, shows
+    something and leaves again."""
+    width, height = page.screen_size()
+    for game in range(1, GAME_COUNT + 1):
+        if page.active("Canvas/RateUsPanel"):
+            page.tap_object("Canvas/RateUsPanel/Card/LaterButton")  # the prompt that some leavings bring
+        # Fingers that come while a game still ignores them must do no harm either.
+        root = launch(page, game, settle=0.5)
+        check(root.startswith("Game %d " % game), "game %d launched %s" % (game, root))
+        page.tap((width * 0.5, height * 0.45))
+        page.drag((width * 0.3, height * 0.35), (width * 0.7, height * 0.6), steps=8, seconds=0.3)
+        page.touch("touchStart", [(1, (width * 0.35, height * 0.55)), (2, (width * 0.65, height * 0.4))])
+        time.sleep(0.3)
+        page.touch("touchEnd", [])
+        page.settle(0.2)
+        page.screenshot("9-game-%02d" % game, scale=0.25)
+        page.call("QueloraManager", "BackFunction")
+        page.wait_until(lambda: page.get("QueloraManager", "CurrentGame") is None, 10, "game %d to close" % game)
+    errors = [e for e in page.browser.events if e.get("method") == "Runtime.exceptionThrown"]
+    check(not errors, "the page threw: %s" % [e["params"]["exceptionDetails"].get("text") for e in errors])
+
+
 SCENARIOS = [start_panel, play_opens_menu, remote_configuration, swipe_turns_page, icon_launches_game,
-             two_fingers_slime, two_fingers_bubbles, drawing_and_sound_survive_reload]
+             two_fingers_slime, two_fingers_bubbles, every_game, drawing_and_sound_survive_reload]
 
 
 def main():

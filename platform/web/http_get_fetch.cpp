@@ -1,7 +1,7 @@
 // HttpGet in the browser: the browser's asynchronous fetch on the main
 // thread, so no worker thread is needed. Its answers arrive between frames.
-#include <emscripten/fetch.h>
 #include <emscripten/eventloop.h>
+#include <emscripten/fetch.h>
 
 #include <cstring>
 
@@ -11,18 +11,28 @@ namespace tb {
 
 struct HttpGet::Running {
     HttpGetLimits limits;
-    Done done;
-    emscripten_fetch_t* fetch = nullptr;
+    Done done;  // empty once it has answered
+    emscripten_fetch_t* fetch = nullptr;  // while the fetch runs
     bool cancelled = false;
     long refusal = 0;  // the timer that answers a URL that is not http(s)
 
-    static void refused(void* user) {
-        auto* running = static_cast<Running*>(user);
-        running->refusal = 0;
-        HttpGetResult result;
-        result.error = "not an http or https URL";
-        Done call = std::move(running->done);
+    void answer(HttpGetResult result) {
+        if (!done) return;
+        Done call = std::move(done);
+        done = nullptr;
         call(std::move(result));
+    }
+
+    // Stops a running fetch; the browser then reports it failed, which
+    // finds it already answered or answers "cancelled".
+    void close() {
+        emscripten_fetch_t* running = fetch;
+        fetch = nullptr;
+        if (running) emscripten_fetch_close(running);
+    }
+
+    std::string tooLarge() const {
+        return "the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
     }
 
     void finish(emscripten_fetch_t* finished, bool arrived) {
@@ -34,17 +44,15 @@ struct HttpGet::Running {
             result.error = result.status == 0 ? "no answer (offline, refused, timed out or not allowed by the page)"
                                               : "HTTP status " + std::to_string(result.status);
         } else if (finished->numBytes > limits.maxBodyBytes) {
-            result.error = "the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
+            result.error = tooLarge();
         } else if (result.status < 200 || result.status > 299) {
             result.error = "HTTP status " + std::to_string(result.status);
         } else {
             result.ok = true;
             result.body.assign(finished->data, static_cast<std::size_t>(finished->numBytes));
         }
-        fetch = nullptr;
-        Done call = std::move(done);
-        emscripten_fetch_close(finished);
-        call(std::move(result));
+        if (fetch == finished) close();  // it ended by itself: free it
+        answer(std::move(result));
     }
 
     static void succeeded(emscripten_fetch_t* f) { static_cast<Running*>(f->userData)->finish(f, true); }
@@ -52,16 +60,20 @@ struct HttpGet::Running {
     // A body past the cap is not read to its end: the request stops there.
     static void progressed(emscripten_fetch_t* f) {
         auto* running = static_cast<Running*>(f->userData);
-        if (f->totalBytes > running->limits.maxBodyBytes || f->dataOffset + f->numBytes > running->limits.maxBodyBytes) {
-            HttpGetResult result;
-            result.status = f->status;
-            result.error = "the answer is larger than " + std::to_string(running->limits.maxBodyBytes) + " bytes";
-            running->cancelled = true;
-            running->fetch = nullptr;
-            Done call = std::move(running->done);
-            emscripten_fetch_close(f);  // runs failed(), which finds nothing left to call
-            call(std::move(result));
-        }
+        if (f->totalBytes <= running->limits.maxBodyBytes && f->dataOffset + f->numBytes <= running->limits.maxBodyBytes)
+            return;
+        HttpGetResult result;
+        result.status = f->status;
+        result.error = running->tooLarge();
+        running->answer(std::move(result));
+        running->close();
+    }
+    static void refused(void* user) {
+        auto* running = static_cast<Running*>(user);
+        running->refusal = 0;
+        HttpGetResult result;
+        result.error = "not an http or https URL";
+        running->answer(std::move(result));
     }
 };
 
@@ -92,9 +104,8 @@ HttpGet::~HttpGet() {
         Running::refused(running_.get());
         return;
     }
-    if (!running_->fetch) return;
     running_->cancelled = true;
-    emscripten_fetch_close(running_->fetch);  // calls failed() before it returns
+    running_->close();
 }
 
 }  // namespace tb
