@@ -44,8 +44,18 @@ struct PageLoop {
     double lastMs = 0.0;
 };
 
+// A page cannot close its own tab: after the app quits, the page says so.
+EM_JS(void, toyboxShowQuit, (), {
+    if (Module.onQuit) Module.onQuit();
+});
+
 void pageFrame(void* user) {
     auto* loop = static_cast<PageLoop*>(user);
+    if (loop->app->device().quitRequested()) {
+        emscripten_cancel_main_loop();
+        toyboxShowQuit();
+        return;
+    }
     Scene& scene = loop->app->scene();
     Screen& screen = scene.screen();
     Input& input = scene.input();
