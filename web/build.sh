@@ -70,8 +70,9 @@ web_fetch_source() {
     src=$cache/src
     mkdir -p "$src"
     if ! compgen -G "$src/$2/CMakeLists.txt" >/dev/null; then
-        (cd "$src" && apt-get source -qq "$package" >/dev/null) || {
+        (cd "$src" && apt-get source -qq "$package" >"$package.log" 2>&1) || {
             echo "web: cannot fetch the source of $package (is there a deb-src entry?)" >&2
+            cat "$src/$package.log" >&2
             return 1
         }
     fi
