@@ -23,8 +23,9 @@ import png_stats  # noqa: E402
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True}
 GAME_BUBBLES, GAME_SLIME, GAME_DARTS, GAME_PAINTING = 1, 3, 11, 29
 # The remote configuration the test page fetches: no game locked (the app's
-# own defaults lock 10, 20, 30 and 40), so that every game can be played.
-REMOTE_CONFIG = {"myIntArray": "[]"}
+# own defaults lock 10, 20, 30 and 40), so that every game can be played,
+# and the next-game button after 9 seconds (15 by default).
+REMOTE_CONFIG = {"myIntArray": "[]", "gpnextgamebtntimer": 9}
 GAME_COUNT = 50
 
 
@@ -150,23 +151,22 @@ class Page:
         self.touch("touchEnd", [])
 
     # --- pictures ------------------------------------------------------------
+    def capture(self, scale=None):
+        """The page as the player sees it, as PNG bytes (scaled down when asked)."""
+        clip = {}
+        if scale:
+            width, height = self.browser.evaluate("[innerWidth, innerHeight]")
+            clip = {"clip": {"x": 0, "y": 0, "width": width, "height": height, "scale": scale}}
+        return base64.b64decode(self.browser.send("Page.captureScreenshot", format="png", **clip)["data"])
+
     def picture(self, scale=0.25):
-        """The page as the player sees it, scaled down for measuring."""
-        width, height = self.browser.evaluate("[innerWidth, innerHeight]")
-        shot = self.browser.send("Page.captureScreenshot", format="png",
-                                 clip={"x": 0, "y": 0, "width": width, "height": height, "scale": scale})
-        return png_stats.decode(base64.b64decode(shot["data"]))
+        """The page scaled down for measuring: (width, height, rows)."""
+        return png_stats.decode(self.capture(scale))
 
     def screenshot(self, name, scale=None):
         """Saves the page (at full size, or scaled down) and checks that it
         shows something."""
-        if scale:
-            width, height = self.browser.evaluate("[innerWidth, innerHeight]")
-            shot = self.browser.send("Page.captureScreenshot", format="png",
-                                     clip={"x": 0, "y": 0, "width": width, "height": height, "scale": scale})
-        else:
-            shot = self.browser.send("Page.captureScreenshot", format="png")
-        data = base64.b64decode(shot["data"])
+        data = self.capture(scale)
         path = os.path.join(self.shots, name + ".png")
         with open(path, "wb") as f:
             f.write(data)
@@ -195,10 +195,11 @@ def play_opens_menu(page):
 
 
 def remote_configuration(page):
-    """The remote configuration, fetched by the browser, unlocks the games
-    that the app's defaults lock."""
+    """The remote configuration, fetched by the browser, sets the next-game
+    timer and unlocks the games that the app's defaults lock."""
     icons = "Canvas/MenuPanel/mainscrollwheel/Content"
-    page.settle(1.0)
+    timer = page.get("QueloraManager", "timeRequired")
+    check(timer == REMOTE_CONFIG["gpnextgamebtntimer"], "the next-game timer is %s, not the fetched one" % timer)
     for game, menu_page in ((10, 3), (20, 4), (30, 2), (40, 2)):
         check(page.find("%s/Page%d/Icon%d" % (icons, menu_page, game))["active"], "no icon of game %d" % game)
         check(not page.active("%s/Page%d/Icon%d/Rwsymbol%d" % (icons, menu_page, game, game)),
@@ -364,8 +365,22 @@ def every_game(page):
     check(not errors, "the page threw: %s" % [e["params"]["exceptionDetails"].get("text") for e in errors])
 
 
+def quit_says_goodbye(page):
+    """Quitting from the menu stops the app, and the page says how to play
+    again."""
+    page.call("QueloraManager", "BackFunction")
+    page.wait_until(lambda: page.active("Canvas/MenuPanel"), 10, "the menu")
+    page.tap_object("Canvas/MenuPanel/MenuButtons/QuitButton")
+    page.wait_until(lambda: page.active("Canvas/QuitPanel"), 5, "the quit panel")
+    page.settle(0.5)
+    page.tap_object("Canvas/QuitPanel/Card/YesButton")
+    page.wait_until(lambda: "Reload" in page.browser.evaluate("document.getElementById('status').textContent"), 5,
+                    "the page's goodbye")
+
+
 SCENARIOS = [start_panel, play_opens_menu, remote_configuration, swipe_turns_page, icon_launches_game,
-             two_fingers_slime, two_fingers_bubbles, every_game, drawing_and_sound_survive_reload]
+             two_fingers_slime, two_fingers_bubbles, every_game, drawing_and_sound_survive_reload,
+             quit_says_goodbye]
 
 
 def main():
