@@ -347,10 +347,10 @@ def every_game(page):
     something and leaves again."""
     width, height = page.screen_size()
     for game in range(1, GAME_COUNT + 1):
-        if page.active("Canvas/RateUsPanel"):
-            page.tap_object("Canvas/RateUsPanel/Card/LaterButton")  # the prompt that some leavings bring
         # Fingers that come while a game still ignores them must do no harm either.
         root = launch(page, game, settle=0.5)
+        if page.active("Canvas/RateUsPanel"):
+            page.tap_object("Canvas/RateUsPanel/Card/LaterButton")  # the prompt that some leavings bring
         check(root.startswith("Game %d " % game), "game %d launched %s" % (game, root))
         page.tap((width * 0.5, height * 0.45))
         page.drag((width * 0.3, height * 0.35), (width * 0.7, height * 0.6), steps=8, seconds=0.3)
