@@ -16,7 +16,12 @@ EMSCRIPTEN_KEEPALIVE const char* toybox_driver(const char* line) {
     static std::string reply;
     tb::App* app = tb::pageApp();
     if (!app) {
-        reply = R"({"id":null,"ok":false,"error":{"type":"notReady","message":"the app has not started yet"}})";
+        const tb::Json request = tb::Json::parse(line ? line : "", nullptr, false);
+        const bool hasId = request.is_object() && request.contains("id");
+        reply = tb::Json{{"id", hasId ? request["id"] : tb::Json()},
+                         {"ok", false},
+                         {"error", {{"type", "notReady"}, {"message", "the app has not started yet"}}}}
+                    .dump();
         return reply.c_str();
     }
     reply = app->driver().handleLine(line ? line : "");
