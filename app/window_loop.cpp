@@ -2,12 +2,16 @@
 // go to the scene's input (app/sdl_input.h); closing the window quits.
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/app.h"
 #include "app/sdl_input.h"
+#include "engine/audio/audio_output.h"
 #include "platform/gl_driver_residency.h"
 #include "engine/render/renderer.h"
 #include "platform/log.h"
@@ -18,6 +22,24 @@ namespace {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// As early as the program's own code runs (after the dynamic loader), so the
+// start-up report below covers every library and scene built before frame one.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+// With TOYBOX_FIRST_FRAME_TIME set, one line on standard error once the first
+// frame is presented: the milliseconds since the program started, and the
+// steady clock's reading then (nanoseconds), which a launcher compares with
+// its own reading taken before it started the process.
+void reportFirstFrame() {
+    const char* wanted = std::getenv("TOYBOX_FIRST_FRAME_TIME");
+    if (!wanted || !*wanted) return;
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - kProgramStart).count();
+    const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+    std::fprintf(stderr, "first frame: %.1f ms since start, steady clock %lld ns\n", ms, ns);
+    std::fflush(stderr);
+}
 
 struct SdlVideo {
     bool ok = false;
@@ -68,6 +90,9 @@ int App::runWindow() {
     // Without either, frames are paced to 60 a second by sleeping.
     const bool vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 
+    // A window with no sound would otherwise be silent without a word.
+    if (audioDeviceMissing()) logWarning("no sound device was found: the app plays without sound");
+
     auto renderer = std::make_unique<Renderer>();
     Input& input = scene_->input();
     Screen& screen = scene_->screen();
@@ -87,6 +112,7 @@ int App::runWindow() {
 
         renderer->render(*scene_, screen.width, screen.height);
         SDL_GL_SwapWindow(window);
+        if (frame == 0) reportFirstFrame();
         if (!vsync) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));

@@ -1,8 +1,10 @@
 // Costs of the asset paths that run while the app plays: laying out a line
 // of interface text from the glyph atlas (every frame), and making pictures
-// and meshes on first use (a menu icon, a filled outline, an extruded shape).
+// and meshes on first use (a menu icon, every game's icon, a filled outline,
+// an extruded shape).
 #include <benchmark/benchmark.h>
 
+#include "catalogue/icons/icons.h"
 #include "engine/assets/font.h"
 #include "engine/assets/menu_icon.h"
 #include "engine/assets/meshes.h"
@@ -47,6 +49,17 @@ void BM_MenuIcon(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(menuIcon(star, "Darts", Color{0.3f, 0.6f, 0.9f, 1}));
 }
 BENCHMARK(BM_MenuIcon);
+
+// Every game's icon with its drawing, one after another: the time per icon.
+void BM_MenuIconsOfEveryGame(benchmark::State& state) {
+    const auto names = iconDrawingNames();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(menuIcon(iconDrawing(names[i]), "Rubik's Cube", Color{0.3f, 0.8f, 0.7f, 1}));
+        i = (i + 1) % names.size();
+    }
+}
+BENCHMARK(BM_MenuIconsOfEveryGame);
 
 void BM_ExtrudedOutline(benchmark::State& state) {
     const Outline crown = crownOutline();

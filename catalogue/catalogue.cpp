@@ -7,7 +7,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/menu_icon.h"
-#include "engine/assets/outlines.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite.h"
 #include "games/creative/balloon_pop/template.h"
@@ -59,6 +58,7 @@
 #include "games/toys/tictac/template.h"
 #include "games/toys/utensils/template.h"
 #include "games/toys/whackamole/template.h"
+#include "catalogue/icons/icons.h"
 #include "catalogue/placeholder_template.h"
 #include "hub/hub_scene.h"
 #include "services/internetcheckscript.h"
@@ -79,63 +79,63 @@ struct GameRow {
     int number;
     const char* title;
     int menuPosition;
-    const char* glyph;   // outline name of the icon's glyph
+    const char* picture;   // name of the drawing on the icon (catalogue/icons)
     Color tile;
     TemplateFactory make;  // nullptr: not built yet
 };
 
 // Numbers are fixed by the hub's per-game rules: see the README's table.
 constexpr std::array<GameRow, 50> kGames{{
-    {1, "Bubble Bursting", 3, "circle", kFidget, bubbleBurstingTemplate},
-    {2, "Rubik's Cube", 27, "square", kPuzzle, rubiksCubeTemplate},
-    {3, "Slime", 1, "drop", kFidget, slimeTemplate},
-    {4, "Fidget Spinner", 4, "flower", kFidget, fidgetSpinnerTemplate},
-    {5, "Pop It", 0, "heart", kFidget, popItTemplate},
-    {6, "Paper Toss", 10, "cloud", kPhysics, paperTossTemplate},
-    {7, "Dice Rolling", 9, "square", kPhysics, diceRollingTemplate},
-    {8, "Can Knock Down", 8, "octagon", kPhysics, canKnockDownTemplate},
-    {9, "Basketball", 11, "circle", kPhysics, basketballTemplate},
-    {10, "3D Matching", 31, "diamond", kPuzzle, matching3dTemplate},
-    {11, "Darts", 12, "star", kPhysics, dartsTemplate},
-    {12, "Bowling", 13, "drop", kPhysics, bowlingTemplate},
-    {13, "Axe Chopping", 33, "triangle", kMachine, axeChoppingTemplate},
-    {14, "Sliding Tiles", 32, "square", kPuzzle, slidingTilesTemplate},
-    {15, "Bubble Wrap", 2, "hexagon", kFidget, bubbleWrapTemplate},
-    {16, "Mist Removal", 19, "cloud", kCreative, mistRemovalTemplate},
-    {17, "Vegetable Chopping", 35, "pineapple", kMachine, vegetableChoppingTemplate},
-    {18, "Klondike", 28, "heart", kPuzzle, klondikeTemplate},
-    {19, "Glass Balancing", 46, "popsicle", kMachine, glassBalancingTemplate},
-    {20, "Crop Harvest", 37, "flower", kMachine, cropHarvestTemplate},
-    {21, "Coin Search", 47, "circle", kMachine, coinSearchTemplate},
-    {22, "Block Puzzle", 29, "square", kPuzzle, blockPuzzleTemplate},
-    {23, "Tic Tac Toss", 15, "hexagon", kPhysics, ticTacTossTemplate},
-    {24, "Stone Skipping", 16, "duck", kPhysics, stoneSkippingTemplate},
-    {25, "Shredder", 38, "fries", kMachine, shredderTemplate},
-    {26, "Utensil Shredder", 39, "crown", kMachine, utensilShredderTemplate},
-    {27, "Magnets", 40, "moon", kMachine, magnetsTemplate},
-    {28, "Photo Spin", 30, "circle", kPuzzle, photoSpinTemplate},
-    {29, "Finger Painting", 18, "butterfly", kCreative, fingerPaintingTemplate},
-    {30, "Soap Cutting", 22, "diamond", kCreative, soapCuttingTemplate},
-    {31, "Screw And Nut", 41, "hexagon", kMachine, screwAndNutTemplate},
-    {32, "Hydraulic Press", 24, "bear-face", kCreative, hydraulicPressTemplate},
-    {33, "Shark Toy", 7, "fish", kFidget, sharkToyTemplate},
-    {34, "Marbles", 14, "circle", kPhysics, marblesTemplate},
-    {35, "Balloon Popping", 6, "drop", kFidget, balloonPoppingTemplate},
-    {36, "Pencil Sharpener", 25, "triangle", kCreative, pencilSharpenerTemplate},
-    {37, "Board Shapes", 26, "star", kCreative, boardShapesTemplate},
-    {38, "Cutting Machines", 34, "diamond", kMachine, cuttingMachinesTemplate},
-    {39, "Whack A Mole", 17, "bear-face", kPhysics, whackAMoleTemplate},
-    {40, "Dish Washing", 21, "umbrella", kCreative, dishWashingTemplate},
-    {41, "Slice Machine", 36, "ice-cream", kMachine, sliceMachineTemplate},
-    {42, "Spring Pipe", 42, "hairband", kMachine, springPipeTemplate},
-    {43, "Cookie Carving", 20, "flower", kCreative, cookieCarvingTemplate},
-    {44, "Stapler", 43, "square", kMachine, staplerTemplate},
-    {45, "Puppet", 44, "unicorn", kMachine, puppetTemplate},
-    {46, "Nail Hammering", 45, "triangle", kMachine, nailHammeringTemplate},
-    {47, "Smiley Faces", 5, "kitty", kFidget, smileyFacesTemplate},
-    {48, "Soap Knife Pusher", 23, "sundae", kCreative, soapKnifePusherTemplate},
-    {49, "Light Switches", 48, "moon", kMachine, lightSwitchesTemplate},
-    {50, "Balloon Pumping", 49, "popsicle", kMachine, balloonPumpingTemplate},
+    {1, "Bubble Bursting", 3, "bubbles", kFidget, bubbleBurstingTemplate},
+    {2, "Rubik's Cube", 27, "rubik", kPuzzle, rubiksCubeTemplate},
+    {3, "Slime", 1, "slime", kFidget, slimeTemplate},
+    {4, "Fidget Spinner", 4, "spinner", kFidget, fidgetSpinnerTemplate},
+    {5, "Pop It", 0, "pop-it", kFidget, popItTemplate},
+    {6, "Paper Toss", 10, "paper-toss", kPhysics, paperTossTemplate},
+    {7, "Dice Rolling", 9, "dice", kPhysics, diceRollingTemplate},
+    {8, "Can Knock Down", 8, "cans", kPhysics, canKnockDownTemplate},
+    {9, "Basketball", 11, "basketball", kPhysics, basketballTemplate},
+    {10, "3D Matching", 31, "matching", kPuzzle, matching3dTemplate},
+    {11, "Darts", 12, "darts", kPhysics, dartsTemplate},
+    {12, "Bowling", 13, "bowling", kPhysics, bowlingTemplate},
+    {13, "Axe Chopping", 33, "axe", kMachine, axeChoppingTemplate},
+    {14, "Sliding Tiles", 32, "sliding-tiles", kPuzzle, slidingTilesTemplate},
+    {15, "Bubble Wrap", 2, "bubble-wrap", kFidget, bubbleWrapTemplate},
+    {16, "Mist Removal", 19, "mist", kCreative, mistRemovalTemplate},
+    {17, "Vegetable Chopping", 35, "vegetables", kMachine, vegetableChoppingTemplate},
+    {18, "Klondike", 28, "cards", kPuzzle, klondikeTemplate},
+    {19, "Glass Balancing", 46, "glasses", kMachine, glassBalancingTemplate},
+    {20, "Crop Harvest", 37, "harvest", kMachine, cropHarvestTemplate},
+    {21, "Coin Search", 47, "coins", kMachine, coinSearchTemplate},
+    {22, "Block Puzzle", 29, "blocks", kPuzzle, blockPuzzleTemplate},
+    {23, "Tic Tac Toss", 15, "tic-tac", kPhysics, ticTacTossTemplate},
+    {24, "Stone Skipping", 16, "stone-skipping", kPhysics, stoneSkippingTemplate},
+    {25, "Shredder", 38, "shredder", kMachine, shredderTemplate},
+    {26, "Utensil Shredder", 39, "utensils", kMachine, utensilShredderTemplate},
+    {27, "Magnets", 40, "magnets", kMachine, magnetsTemplate},
+    {28, "Photo Spin", 30, "photo-spin", kPuzzle, photoSpinTemplate},
+    {29, "Finger Painting", 18, "painting", kCreative, fingerPaintingTemplate},
+    {30, "Soap Cutting", 22, "soap", kCreative, soapCuttingTemplate},
+    {31, "Screw And Nut", 41, "screw", kMachine, screwAndNutTemplate},
+    {32, "Hydraulic Press", 24, "press", kCreative, hydraulicPressTemplate},
+    {33, "Shark Toy", 7, "shark", kFidget, sharkToyTemplate},
+    {34, "Marbles", 14, "marbles", kPhysics, marblesTemplate},
+    {35, "Balloon Popping", 6, "balloons", kFidget, balloonPoppingTemplate},
+    {36, "Pencil Sharpener", 25, "pencil", kCreative, pencilSharpenerTemplate},
+    {37, "Board Shapes", 26, "board-shapes", kCreative, boardShapesTemplate},
+    {38, "Cutting Machines", 34, "ingots", kMachine, cuttingMachinesTemplate},
+    {39, "Whack A Mole", 17, "mole", kPhysics, whackAMoleTemplate},
+    {40, "Dish Washing", 21, "dishes", kCreative, dishWashingTemplate},
+    {41, "Slice Machine", 36, "slicer", kMachine, sliceMachineTemplate},
+    {42, "Spring Pipe", 42, "spring", kMachine, springPipeTemplate},
+    {43, "Cookie Carving", 20, "cookie", kCreative, cookieCarvingTemplate},
+    {44, "Stapler", 43, "stapler", kMachine, staplerTemplate},
+    {45, "Puppet", 44, "puppet", kMachine, puppetTemplate},
+    {46, "Nail Hammering", 45, "nails", kMachine, nailHammeringTemplate},
+    {47, "Smiley Faces", 5, "smileys", kFidget, smileyFacesTemplate},
+    {48, "Soap Knife Pusher", 23, "soap-knife", kCreative, soapKnifePusherTemplate},
+    {49, "Light Switches", 48, "light-switch", kMachine, lightSwitchesTemplate},
+    {50, "Balloon Pumping", 49, "balloon-pump", kMachine, balloonPumpingTemplate},
 }};
 
 // Every game copy re-tests connectivity when it opens, so that the ad layer
@@ -175,9 +175,8 @@ std::vector<CatalogueEntry> makeCatalogue() {
         entry.gameTemplate = withConnectivityCheck(
             row.make ? row.make(templateName) : placeholderTemplate(templateName, row.title, entry.icon, row.tile));
         // Icons are drawn the first time something shows them.
-        assets().defineTexture(entry.icon, [glyph = std::string(row.glyph), title = entry.title, tile = row.tile] {
-            const Outline outline = outlineByName(glyph);
-            return menuIcon(outline, title, tile, 256);
+        assets().defineTexture(entry.icon, [picture = row.picture, title = entry.title, tile = row.tile] {
+            return menuIcon(iconDrawing(picture), title, tile, 256);
         });
         entries.push_back(std::move(entry));
     }

@@ -21,6 +21,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_build.h"
+#include "hub/asset_warmer.h"
 #include "hub/hub_art.h"
 #include "hub/loader.h"
 #include "hub/page_swiper.h"
@@ -156,7 +157,7 @@ void buildMenuPanel(SceneObject& canvas, QueloraManager& hub, std::span<const Ca
         grid.spacing = {40.0f, 30.0f};
         grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
         grid.constraintCount = 3;
-        grid.childAlignment = TextAnchor::UpperCenter;
+        grid.childAlignment = TextAnchor::MiddleCenter;  // tall screens share the spare height above and below
         grid.padding = {0, 0, 10, 0};
         pages.push_back(&page);
     }
@@ -197,7 +198,9 @@ void buildMenuPanel(SceneObject& canvas, QueloraManager& hub, std::span<const Ca
         swiper.scrollbartik.emplace_back(current);
     }
 
-    Button& random = ui::button(menu, "MenuRandomButton", "Random game", {0.5f, 0}, {0.0f, 200.0f}, {560.0f, 150.0f},
+    // Its lower edge stays clear of the banner, which takes up to about 136
+    // canvas units at the bottom of a portrait screen.
+    Button& random = ui::button(menu, "MenuRandomButton", "Random game", {0.5f, 0}, {0.0f, 248.0f}, {560.0f, 130.0f},
                                 kWarm, 56);
     random.onClick.addBinding(hub, "randomfunction");
     hub.randomvideo1 = videoBadge(random.object(), "randomvideo1");
@@ -244,15 +247,39 @@ void buildControlPanel(SceneObject& canvas, QueloraManager& hub) {
     bar.setActive(false);
 }
 
+// Two small stars beside the flower spin about their vertical axes, so each
+// narrows to an edge and opens again: a twinkle.
+void addTwinkles(SceneObject& start) {
+    struct Twinkle {
+        const char* name;
+        Vec2 position;
+        float size;
+        float startAngle;  // so the two do not blink together
+    };
+    constexpr Twinkle kTwinkles[] = {{"TwinkleLeft", {-210.0f, 660.0f}, 90.0f, 0.0f},
+                                     {"TwinkleRight", {200.0f, 440.0f}, 64.0f, 70.0f}};
+    for (const Twinkle& t : kTwinkles) {
+        SceneObject& star = start.addChild(t.name);
+        ui::place(star, {0.5f, 0.5f}, {0.5f, 0.5f}, t.position, {t.size, t.size});
+        Image& image = ui::assetImage(star, hub_art::kStar);
+        image.color = {1.0f, 0.93f, 0.6f, 0.95f};
+        image.raycastTarget = false;
+        star.transform().setEulerAngles({0.0f, t.startAngle, 0.0f});
+        star.add<Rotate>();
+    }
+}
+
 // Hidden until the splash gives way to it; its tagline types itself once
-// it shows, under a slowly turning flower.
+// it shows, under a slowly turning flower. The flower turns in the screen's
+// plane so the flat picture never goes edge-on.
 void buildStartPanel(SceneObject& canvas, QueloraManager& hub) {
     SceneObject& start = ui::fill(canvas, "StartPanel");
     ui::assetImage(ui::fill(start, "Background"), hub_art::kBackground).preserveAspect = false;
     SceneObject& flower = start.addChild("Flower");
     ui::place(flower, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 560.0f}, {300.0f, 300.0f});
     ui::assetImage(flower, hub_art::kFlower).raycastTarget = false;
-    flower.add<Rotate>();
+    tweenRotateLocalEuler(flower.transform(), {0.0f, 0.0f, -360.0f}, 12.0f).relative().ease(Ease::Linear).loops(-1);
+    addTwinkles(start);
     Text& title = ui::label(start, "Title", "Toybox", 150, Color::white(), TextAnchor::MiddleCenter, true);
     ui::place(title.object(), {0, 0.5f}, {1, 0.5f}, {0.0f, 260.0f}, {0.0f, 220.0f});
     const std::string tagline = "Fifty little toys to unwind with";
@@ -388,6 +415,7 @@ QueloraManager& buildHubScene(Scene& scene, std::span<const CatalogueEntry> cata
 
     buildServicesObjects(scene);
     scene.createObject("ShowToast").add<ShowToast>();
+    scene.createObject("AssetWarmer").add<AssetWarmer>();
 
     QueloraManager& hub = scene.createObject("QueloraManager").add<QueloraManager>();
     hub.DirectionalLightObj = light;

@@ -4,6 +4,7 @@
 #include "engine/core/late_binding.h"
 #include "engine/core/scene.h"
 #include "engine/ui/text.h"
+#include "platform/device_services.h"
 #include "platform/log.h"
 #include "services/internetcheckscript.h"
 
@@ -13,6 +14,9 @@ namespace {
 void logLoadFailure(const char* what, const std::optional<SdkError>& error) {
     logInfo(std::string(what) + " failed to load: " + (error ? error->message : std::string("no ad")));
 }
+
+constexpr const char* kNoVideoToast = "No video is ready right now. Please try again in a moment.";
+constexpr const char* kStillLockedToast = "The game is still locked: watch the video to the end to unlock it.";
 
 }  // namespace
 
@@ -101,6 +105,7 @@ void GoogleAdMobController::loadVideo(bool general) {
         ad->events.onClosed = [self, general] {
             if (!self) return;
             if (general && !self->generalRewardEarned_) self->clearPendingRewards();
+            if (!general && !self->unlockRewardEarned_) self->toastUnlockMissed(kStillLockedToast);
             self->videoLoaded(general) = false;
             self->loadVideo(general);
             self->againShowBanner();
@@ -109,8 +114,12 @@ void GoogleAdMobController::loadVideo(bool general) {
         ad->events.onFailedToShow = [self, general](const SdkError&) {
             if (!self) return;
             self->videoLoaded(general) = false;
-            if (general) self->clearPendingRewards();
-            else self->loadVideo(false);
+            if (general) {
+                self->clearPendingRewards();
+            } else {
+                self->toastUnlockMissed(kNoVideoToast);
+                self->loadVideo(false);
+            }
         };
     };
     adSdk(scene()).loadRewarded(general ? RewardedId : RewardedId_gameunlock, AdRequest{}, std::move(loaded));
@@ -155,14 +164,17 @@ void GoogleAdMobController::ShowRewardedVideoAd() {
 
 void GoogleAdMobController::ShowGameLocksRewardedVideoAd() {
     if (rewardedAd_random) {
+        unlockRewardEarned_ = false;
         Handle<GoogleAdMobController> self(this);
         rewardedAd_random->show([self](const Reward&) {
-            if (self) self->giveReward(RewardTarget::GameUnlock);
+            if (!self) return;
+            self->unlockRewardEarned_ = true;
+            self->giveReward(RewardTarget::GameUnlock);
         });
         return;
     }
     nativeTarget_ = RewardTarget::GameUnlock;
-    RenderAd();
+    if (!renderNative()) toastUnlockMissed(kNoVideoToast);
 }
 
 GoogleAdMobController::RewardTarget GoogleAdMobController::pendingTarget() const {
@@ -197,6 +209,10 @@ void GoogleAdMobController::giveReward(RewardTarget target) {
             return;
         case RewardTarget::Nothing: return;
     }
+}
+
+void GoogleAdMobController::toastUnlockMissed(const char* why) {
+    if (DeviceServices* device = scene().services().device) device->showToast(why, scene().clock().unscaledTimeAsDouble());
 }
 
 void GoogleAdMobController::clearPendingRewards() {
@@ -242,6 +258,7 @@ void GoogleAdMobController::HideAd() {
     setActive(nativeclosepanel, false);
     nativeOverlayAd->hide();
     if (nativereward) giveReward(nativeTarget_);
+    else if (nativeTarget_ == RewardTarget::GameUnlock) toastUnlockMissed(kStillLockedToast);
     ShowBannerAd();
 }
 

@@ -98,9 +98,13 @@ private:
     enum class RewardTarget { Continue3dMatching, RandomGame, GameUnlock, Nothing };
     RewardTarget pendingTarget() const;
     void giveReward(RewardTarget target);
+    // Tells the player, with a toast, that a game they asked to unlock stays
+    // locked, and why.
+    void toastUnlockMissed(const char* why);
 
     RoutineHandle countdown_;
     bool generalRewardEarned_ = false;
+    bool unlockRewardEarned_ = false;
     RewardTarget nativeTarget_ = RewardTarget::GameUnlock;
 };
 

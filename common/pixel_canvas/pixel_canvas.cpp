@@ -89,6 +89,14 @@ PixelCanvas::PixelCanvas(int width, int height, Color32 fill)
     texture_->apply();
 }
 
+PixelCanvas::PixelCanvas(std::shared_ptr<Texture> texture)
+    : texture_(texture ? std::move(texture) : std::make_shared<Texture>(1, 1)) {
+    width_ = texture_->width();
+    height_ = texture_->height();
+    texture_->mipmaps = false;
+    texture_->apply();
+}
+
 Color32 PixelCanvas::pixel(int x, int y) const { return texture_->getPixel(x, y); }
 
 void PixelCanvas::markDirty(int x0, int y0, int x1, int y1) {

@@ -56,6 +56,9 @@ class PixelCanvas {
 public:
     // Sizes below 1 become 1. The picture starts as `fill` and is uploaded once.
     PixelCanvas(int width, int height, Color32 fill = {255, 255, 255, 255});
+    // Paints on `texture` as it stands (a picture kept between uses, so its
+    // memory is not made again); none: a transparent 1x1 picture.
+    explicit PixelCanvas(std::shared_ptr<Texture> texture);
 
     int width() const { return width_; }
     int height() const { return height_; }

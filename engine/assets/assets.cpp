@@ -80,6 +80,27 @@ auto generate(std::string_view kind, const std::string& name, const F& generator
     return std::nullopt;
 }
 
+// The functions registered with defineAtStart, in registration order.
+std::vector<void (*)()>& startDefinitions() {
+    static std::vector<void (*)()> list;
+    return list;
+}
+
+// The "kind:name" keys this thread is making: a generator that asks for
+// its own name (directly or through others) gets a placeholder instead of
+// recursing without end.
+thread_local std::unordered_set<std::string> tMaking;
+
+bool beginMaking(const std::string& key) {
+    if (!tMaking.insert(key).second) {
+        logWarning("assets: '" + key + "' asks for itself while being made; using a placeholder");
+        return false;
+    }
+    return true;
+}
+
+void endMaking(const std::string& key) { tMaking.erase(key); }
+
 }  // namespace
 
 Assets::Assets() {
@@ -87,6 +108,8 @@ Assets::Assets() {
     if (const char* folder = std::getenv("TOYBOX_ASSETS"); folder != nullptr && *folder != '\0')
         overrideFolder_ = folder;
 }
+
+Assets::~Assets() { stopWarming(); }
 
 Assets& assets() {
     static Assets registry;
@@ -104,42 +127,40 @@ bool Assets::isOverrideName(std::string_view name) {
 }
 
 void Assets::setOverrideFolder(std::filesystem::path folder) {
+    std::lock_guard lock(mutex_);
     overrideFolder_ = std::move(folder);
     textures_.cache.clear();
     sprites_.cache.clear();
     refusedOverrideNames_.clear();
+    ++epoch_;
 }
 
 void Assets::clearCache() {
+    std::lock_guard lock(mutex_);
     meshes_.cache.clear();
     textures_.cache.clear();
     sprites_.cache.clear();
     materials_.cache.clear();
     sounds_.cache.clear();
+    ++epoch_;
 }
 
 void Assets::reportUnknown(std::string_view kind, const std::string& name) {
     logWarning("assets: no " + std::string(kind) + " named '" + name + "'; using a placeholder");
 }
 
-bool Assets::beginMaking(const std::string& key) {
-    if (!making_.insert(key).second) {
-        logWarning("assets: '" + key + "' asks for itself while being made; using a placeholder");
-        return false;
-    }
-    return true;
-}
-
-void Assets::endMaking(const std::string& key) { making_.erase(key); }
-
-std::unique_ptr<Texture> Assets::loadOverride(const std::string& name) {
-    if (overrideFolder_.empty()) return nullptr;
+std::unique_ptr<Texture> Assets::loadOverride(const std::filesystem::path& folder, const std::string& name) {
+    if (folder.empty()) return nullptr;
     if (!isOverrideName(name)) {
-        if (refusedOverrideNames_.insert(name).second)
-            logWarning("assets: '" + name + "' cannot be replaced from the override folder (not a bare file name)");
+        bool first = false;
+        {
+            std::lock_guard lock(mutex_);
+            first = refusedOverrideNames_.insert(name).second;
+        }
+        if (first) logWarning("assets: '" + name + "' cannot be replaced from the override folder (not a bare file name)");
         return nullptr;
     }
-    const std::filesystem::path file = overrideFolder_ / (name + ".png");
+    const std::filesystem::path file = folder / (name + ".png");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     std::string error;
@@ -155,46 +176,74 @@ std::unique_ptr<Texture> Assets::loadOverride(const std::string& name) {
 
 // ---- Lookups -------------------------------------------------------------------
 
-std::shared_ptr<Mesh> Assets::mesh(const std::string& name) {
-    if (auto it = meshes_.cache.find(name); it != meshes_.cache.end()) return it->second;
-    auto gen = meshes_.generators.find(name);
-    if (gen == meshes_.generators.end()) {
-        reportUnknown("mesh", name);
-        return meshes_.cache[name] = placeholderMesh();
+// The cached instance, else one made by `make` (given the generator, or null
+// for an unknown name) outside the lock. What is made is cached unless the
+// name was redefined or the cache cleared meanwhile; an instance another
+// thread cached meanwhile wins, so every caller shares one.
+template <class T, class G, class Make>
+std::shared_ptr<T> Assets::cachedOrMade(Kind<T, G>& kind, std::string_view kindName, const std::string& name,
+                                        const std::shared_ptr<T>& placeholder, const Make& make) {
+    std::optional<G> generator;
+    std::uint64_t revision = 0, epoch = 0;
+    std::filesystem::path folder;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = kind.cache.find(name); it != kind.cache.end()) return it->second;
+        if (auto gen = kind.generators.find(name); gen != kind.generators.end()) {
+            generator = gen->second.generator;   // a copy: the generator may define more names
+            revision = gen->second.revision;
+        }
+        epoch = epoch_;
+        folder = overrideFolder_;
     }
-    const std::string key = "mesh:" + name;
-    if (!beginMaking(key)) return placeholderMesh();
-    const MeshGenerator generator = gen->second;   // a copy: the generator may define more names
-    std::optional<Mesh> made = generate("mesh", name, generator);
+    const std::string key = std::string(kindName) + ":" + name;
+    if (!beginMaking(key)) return placeholder;
+    std::shared_ptr<T> made = make(generator ? &*generator : nullptr, folder);
     endMaking(key);
-    std::shared_ptr<Mesh> m = made ? std::make_shared<Mesh>(std::move(*made)) : placeholderMesh();
-    if (made) m->name = name;
-    return meshes_.cache[name] = m;
+
+    std::lock_guard lock(mutex_);
+    if (auto it = kind.cache.find(name); it != kind.cache.end()) return it->second;
+    const auto gen = kind.generators.find(name);
+    const bool current = generator ? gen != kind.generators.end() && gen->second.revision == revision
+                                   : gen == kind.generators.end();
+    if (current && epoch == epoch_) kind.cache[name] = made;
+    return made;
+}
+
+std::shared_ptr<Mesh> Assets::mesh(const std::string& name) {
+    return cachedOrMade(meshes_, "mesh", name, placeholderMesh(),
+                        [&](const MeshGenerator* generator, const std::filesystem::path&) {
+                            if (!generator) {
+                                reportUnknown("mesh", name);
+                                return placeholderMesh();
+                            }
+                            std::optional<Mesh> made = generate("mesh", name, *generator);
+                            if (!made) return placeholderMesh();
+                            auto m = std::make_shared<Mesh>(std::move(*made));
+                            m->name = name;
+                            return m;
+                        });
 }
 
 std::shared_ptr<Texture> Assets::texture(const std::string& name) {
-    if (auto it = textures_.cache.find(name); it != textures_.cache.end()) return it->second;
-    const std::string key = "texture:" + name;
-    if (!beginMaking(key)) return placeholderTexture();
-    std::shared_ptr<Texture> t = makeTexture(name);
-    endMaking(key);
-    return textures_.cache[name] = t;
+    return cachedOrMade(textures_, "texture", name, placeholderTexture(),
+                        [&](const TextureGenerator* generator, const std::filesystem::path& folder) {
+                            return makeTexture(name, generator, folder);
+                        });
 }
 
-std::shared_ptr<Texture> Assets::makeTexture(const std::string& name) {
-    auto gen = textures_.generators.find(name);
-    const bool defined = gen != textures_.generators.end();
-    const TextureGenerator generator = defined ? gen->second : TextureGenerator{};
-    if (std::unique_ptr<Texture> file = loadOverride(name)) {
-        if (defined)
-            if (std::optional<Texture> made = generate("texture", name, generator)) copySampling(*made, *file);
+std::shared_ptr<Texture> Assets::makeTexture(const std::string& name, const TextureGenerator* generator,
+                                             const std::filesystem::path& folder) {
+    if (std::unique_ptr<Texture> file = loadOverride(folder, name)) {
+        if (generator)
+            if (std::optional<Texture> made = generate("texture", name, *generator)) copySampling(*made, *file);
         return std::shared_ptr<Texture>(std::move(file));
     }
-    if (!defined) {
+    if (!generator) {
         reportUnknown("texture", name);
         return placeholderTexture();
     }
-    std::optional<Texture> made = generate("texture", name, generator);
+    std::optional<Texture> made = generate("texture", name, *generator);
     if (!made) return placeholderTexture();
     auto t = std::make_shared<Texture>(std::move(*made));
     t->name = name;
@@ -202,21 +251,24 @@ std::shared_ptr<Texture> Assets::makeTexture(const std::string& name) {
 }
 
 std::shared_ptr<Sprite> Assets::sprite(const std::string& name) {
-    if (auto it = sprites_.cache.find(name); it != sprites_.cache.end()) return it->second;
-    const std::string key = "sprite:" + name;
-    if (!beginMaking(key)) return placeholderSprite();
-    std::shared_ptr<Sprite> s = makeSprite(name);
-    endMaking(key);
-    return sprites_.cache[name] = s;
+    return cachedOrMade(sprites_, "sprite", name, placeholderSprite(),
+                        [&](const SpriteGenerator* generator, const std::filesystem::path& folder) {
+                            return makeSprite(name, generator, folder);
+                        });
 }
 
-std::shared_ptr<Sprite> Assets::makeSprite(const std::string& name) {
-    auto gen = sprites_.generators.find(name);
-    if (gen == sprites_.generators.end()) {
+std::shared_ptr<Sprite> Assets::makeSprite(const std::string& name, const SpriteGenerator* generator,
+                                           const std::filesystem::path& folder) {
+    if (!generator) {
         // A texture of the name (generated or from the folder) becomes a whole-picture sprite.
-        const bool fromFile = !overrideFolder_.empty() && isOverrideName(name) &&
-                              std::filesystem::is_regular_file(overrideFolder_ / (name + ".png"));
-        if (!fromFile && textures_.generators.count(name) == 0) {
+        const bool fromFile = !folder.empty() && isOverrideName(name) &&
+                              std::filesystem::is_regular_file(folder / (name + ".png"));
+        bool textureDefined = false;
+        {
+            std::lock_guard lock(mutex_);
+            textureDefined = textures_.generators.count(name) != 0;
+        }
+        if (!fromFile && !textureDefined) {
             reportUnknown("sprite", name);
             return placeholderSprite();
         }
@@ -226,12 +278,11 @@ std::shared_ptr<Sprite> Assets::makeSprite(const std::string& name) {
         s->name = name;
         return s;
     }
-    const SpriteGenerator generator = gen->second;
-    std::optional<Sprite> made = generate("sprite", name, generator);
+    std::optional<Sprite> made = generate("sprite", name, *generator);
     if (!made) return placeholderSprite();
     auto s = std::make_shared<Sprite>(std::move(*made));
     s->name = name;
-    if (std::unique_ptr<Texture> file = loadOverride(name)) {
+    if (std::unique_ptr<Texture> file = loadOverride(folder, name)) {
         // The file's picture takes the whole sprite; pivot, world size and
         // borders stay as generated, scaled to the file's resolution.
         const float k = s->rect.width > 0.0f ? static_cast<float>(file->width()) / s->rect.width : 1.0f;
@@ -249,53 +300,53 @@ std::shared_ptr<Sprite> Assets::makeSprite(const std::string& name) {
 }
 
 std::shared_ptr<Material> Assets::material(const std::string& name) {
-    if (auto it = materials_.cache.find(name); it != materials_.cache.end()) return it->second;
-    auto gen = materials_.generators.find(name);
-    if (gen == materials_.generators.end()) {
-        reportUnknown("material", name);
-        return materials_.cache[name] = placeholderMaterial();
-    }
-    const std::string key = "material:" + name;
-    if (!beginMaking(key)) return placeholderMaterial();
-    const MaterialGenerator generator = gen->second;
-    std::optional<Material> made = generate("material", name, generator);
-    endMaking(key);
-    std::shared_ptr<Material> m = made ? std::make_shared<Material>(std::move(*made)) : placeholderMaterial();
-    if (made) m->name = name;
-    return materials_.cache[name] = m;
+    return cachedOrMade(materials_, "material", name, placeholderMaterial(),
+                        [&](const MaterialGenerator* generator, const std::filesystem::path&) {
+                            if (!generator) {
+                                reportUnknown("material", name);
+                                return placeholderMaterial();
+                            }
+                            std::optional<Material> made = generate("material", name, *generator);
+                            if (!made) return placeholderMaterial();
+                            auto m = std::make_shared<Material>(std::move(*made));
+                            m->name = name;
+                            return m;
+                        });
 }
 
 AudioClipPtr Assets::sound(const std::string& name) {
-    if (auto it = sounds_.cache.find(name); it != sounds_.cache.end()) return it->second;
-    auto gen = sounds_.generators.find(name);
-    if (gen == sounds_.generators.end()) {
-        reportUnknown("sound", name);
-        return sounds_.cache[name] = placeholderSound();
-    }
-    const std::string key = "sound:" + name;
-    if (!beginMaking(key)) return placeholderSound();
-    const SoundGenerator generator = gen->second;
-    std::optional<AudioClipPtr> made = generate("sound", name, generator);
-    endMaking(key);
-    return sounds_.cache[name] = made && *made ? *made : placeholderSound();
+    return cachedOrMade(sounds_, "sound", name, placeholderSound(),
+                        [&](const SoundGenerator* generator, const std::filesystem::path&) {
+                            if (!generator) {
+                                reportUnknown("sound", name);
+                                return placeholderSound();
+                            }
+                            std::optional<AudioClipPtr> made = generate("sound", name, *generator);
+                            return made && *made ? *made : placeholderSound();
+                        });
 }
 
 // ---- Definitions ---------------------------------------------------------------
 
+template <class T, class G>
+void Assets::define(Kind<T, G>& kind, KindId id, const std::string& name, G generator) {
+    std::lock_guard lock(mutex_);
+    kind.generators[name] = Definition<G>{std::move(generator), ++revision_};
+    kind.cache.erase(name);
+    if (id == KindId::Texture) sprites_.cache.erase(name);   // a sprite made from the old texture goes too
+    if (listingWarm_) warmList_.emplace_back(id, name);
+}
+
 void Assets::defineMesh(const std::string& name, MeshGenerator generator) {
-    meshes_.generators[name] = std::move(generator);
-    meshes_.cache.erase(name);
+    define(meshes_, KindId::Mesh, name, std::move(generator));
 }
 
 void Assets::defineTexture(const std::string& name, TextureGenerator generator) {
-    textures_.generators[name] = std::move(generator);
-    textures_.cache.erase(name);
-    sprites_.cache.erase(name);   // a sprite made from the old texture goes too
+    define(textures_, KindId::Texture, name, std::move(generator));
 }
 
 void Assets::defineSprite(const std::string& name, SpriteGenerator generator) {
-    sprites_.generators[name] = std::move(generator);
-    sprites_.cache.erase(name);
+    define(sprites_, KindId::Sprite, name, std::move(generator));
 }
 
 void Assets::defineTextureSprite(const std::string& name, TextureGenerator generator, float pixelsPerUnit) {
@@ -304,13 +355,119 @@ void Assets::defineTextureSprite(const std::string& name, TextureGenerator gener
 }
 
 void Assets::defineMaterial(const std::string& name, MaterialGenerator generator) {
-    materials_.generators[name] = std::move(generator);
-    materials_.cache.erase(name);
+    define(materials_, KindId::Material, name, std::move(generator));
 }
 
 void Assets::defineSound(const std::string& name, SoundGenerator generator) {
-    sounds_.generators[name] = std::move(generator);
-    sounds_.cache.erase(name);
+    define(sounds_, KindId::Sound, name, std::move(generator));
+}
+
+// ---- Making ahead of use -------------------------------------------------------
+
+bool Assets::defineAtStart(void (*defineGroup)()) {
+    startDefinitions().push_back(defineGroup);
+    return true;
+}
+
+void Assets::runStartDefinitions() {
+    const std::vector<void (*)()>& list = startDefinitions();
+    while (startDefinitionsRun_ < list.size()) {
+        void (*defineGroup)() = list[startDefinitionsRun_++];
+        {
+            std::lock_guard lock(mutex_);
+            listingWarm_ = true;
+        }
+        defineGroup();
+        {
+            std::lock_guard lock(mutex_);
+            listingWarm_ = false;
+        }
+        warmResumed_.notify_all();
+    }
+}
+
+bool Assets::isMade(KindId id, const std::string& name) const {
+    // A name no longer defined counts as made: there is nothing to warm.
+    auto made = [&name](const auto& kind) {
+        return kind.cache.count(name) != 0 || kind.generators.count(name) == 0;
+    };
+    switch (id) {
+        case KindId::Mesh: return made(meshes_);
+        case KindId::Texture: return made(textures_);
+        case KindId::Sprite: return made(sprites_);
+        case KindId::Material: return made(materials_);
+        case KindId::Sound: return made(sounds_);
+    }
+    return true;
+}
+
+bool Assets::warmOne() {
+    std::pair<KindId, std::string> next;
+    {
+        std::lock_guard lock(mutex_);
+        while (warmNext_ < warmList_.size() && isMade(warmList_[warmNext_].first, warmList_[warmNext_].second))
+            ++warmNext_;
+        if (warmNext_ == warmList_.size()) return false;
+        next = warmList_[warmNext_++];
+    }
+    switch (next.first) {
+        case KindId::Mesh: mesh(next.second); break;
+        case KindId::Texture: texture(next.second); break;
+        case KindId::Sprite: sprite(next.second); break;
+        case KindId::Material: material(next.second); break;
+        case KindId::Sound: sound(next.second); break;
+    }
+    return true;
+}
+
+std::size_t Assets::warmingLeft() const {
+    std::lock_guard lock(mutex_);
+    return warmList_.size() - warmNext_;
+}
+
+void Assets::warmUntilStopped() {
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            warmResumed_.wait(lock, [this] { return warmStop_ || (!warmPaused_ && warmNext_ < warmList_.size()); });
+            if (warmStop_) return;
+        }
+        warmOne();
+    }
+}
+
+bool Assets::startWarming() {
+    std::lock_guard worker(workerMutex_);
+    if (worker_.joinable()) return true;
+    {
+        std::lock_guard lock(mutex_);
+        warmStop_ = false;
+    }
+    try {
+        worker_ = std::thread([this] { warmUntilStopped(); });
+    } catch (const std::system_error& e) {
+        logInfo(std::string("assets: no worker thread (") + e.what() + "); assets are made in idle frames");
+        return false;
+    }
+    return true;
+}
+
+void Assets::pauseWarming(bool paused) {
+    {
+        std::lock_guard lock(mutex_);
+        warmPaused_ = paused;
+    }
+    warmResumed_.notify_all();
+}
+
+void Assets::stopWarming() {
+    std::lock_guard worker(workerMutex_);
+    {
+        std::lock_guard lock(mutex_);
+        warmStop_ = true;
+    }
+    warmResumed_.notify_all();
+    if (worker_.joinable()) worker_.join();
 }
 
 }  // namespace tb

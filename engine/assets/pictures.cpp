@@ -1,5 +1,7 @@
 #include "engine/assets/pictures.h"
 
+#include "engine/assets/shape_canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,35 +28,6 @@ Color32 toBytes(Color c) {
     auto byte = [](float v) { return static_cast<std::uint8_t>(clamp01(v) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
-
-// A fill with its gradient direction and extent worked out once per shape.
-class FillSampler {
-public:
-    FillSampler(const Fill& fill, const Rect& area) : fill_(fill), centre_(area.center()) {
-        if (fill.kind == Fill::Kind::Radial) {
-            const float r = 0.5f * std::min(area.width, area.height);
-            scale_ = r > 0.0f ? 1.0f / r : 0.0f;
-        } else if (fill.kind == Fill::Kind::Linear) {
-            dir_ = {std::cos(fill.angle * kDegToRad), std::sin(fill.angle * kDegToRad)};
-            const float half = 0.5f * (std::fabs(area.width * dir_.x) + std::fabs(area.height * dir_.y));
-            scale_ = half > 0.0f ? 1.0f / (2.0f * half) : 0.0f;
-        }
-    }
-    Color at(Vec2 p) const {
-        switch (fill_.kind) {
-            case Fill::Kind::Flat: return fill_.from;
-            case Fill::Kind::Radial: return lerp(fill_.from, fill_.to, scale_ > 0.0f ? distance(p, centre_) * scale_ : 1.0f);
-            case Fill::Kind::Linear: return lerp(fill_.from, fill_.to, 0.5f + dot(p - centre_, dir_) * scale_);
-        }
-        return fill_.from;
-    }
-
-private:
-    const Fill& fill_;
-    Vec2 centre_;
-    Vec2 dir_;
-    float scale_ = 0.0f;
-};
 
 void blendPixel(Texture& t, int x, int y, Color c, float coverage) {
     if (coverage <= 0.0f) return;
@@ -86,13 +59,6 @@ float roundedRectDistance(Vec2 p, const Rect& r, float radius) {
     const float qx = std::fabs(p.x - c.x) - hx, qy = std::fabs(p.y - c.y) - hy;
     const float outside = length(Vec2{std::max(qx, 0.0f), std::max(qy, 0.0f)});
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float len2 = sqrLength(ab);
-    const float t = len2 > 0.0f ? clamp01(dot(p - a, ab) / len2) : 0.0f;
-    return distance(p, a + ab * t);
 }
 
 std::uint32_t hash(int x, int y, std::uint32_t seed) {
@@ -153,6 +119,26 @@ Color32 blendOver(Color32 below, Color above) {
     return toBytes({channel(clamp01(above.r), dst.r), channel(clamp01(above.g), dst.g), channel(clamp01(above.b), dst.b), oa});
 }
 
+FillSampler::FillSampler(const Fill& fill, const Rect& area) : fill_(fill), centre_(area.center()) {
+    if (fill.kind == Fill::Kind::Radial) {
+        const float r = 0.5f * std::min(area.width, area.height);
+        scale_ = r > 0.0f ? 1.0f / r : 0.0f;
+    } else if (fill.kind == Fill::Kind::Linear) {
+        dir_ = {std::cos(fill.angle * kDegToRad), std::sin(fill.angle * kDegToRad)};
+        const float half = 0.5f * (std::fabs(area.width * dir_.x) + std::fabs(area.height * dir_.y));
+        scale_ = half > 0.0f ? 1.0f / (2.0f * half) : 0.0f;
+    }
+}
+
+Color FillSampler::at(Vec2 p) const {
+    switch (fill_.kind) {
+        case Fill::Kind::Flat: return fill_.from;
+        case Fill::Kind::Radial: return lerp(fill_.from, fill_.to, scale_ > 0.0f ? distance(p, centre_) * scale_ : 1.0f);
+        case Fill::Kind::Linear: return lerp(fill_.from, fill_.to, 0.5f + dot(p - centre_, dir_) * scale_);
+    }
+    return fill_.from;
+}
+
 Color Fill::at(Vec2 p, const Rect& area) const { return FillSampler(*this, area).at(p); }
 
 void paintRect(Texture& target, const Rect& area, const Fill& fill) { paintRoundedRect(target, area, 0.0f, fill); }
@@ -210,50 +196,17 @@ void paintOutline(Texture& target, std::span<const Vec2> outline, const Rect& ar
     }
     const PixelRect px = coveredPixels(target, Rect::fromMinMax(lo, hi));
     if (px.empty()) return;
-    const std::size_t n = pts.size();
-    const auto index = [&](int x, int y) {
-        return static_cast<std::size_t>(y - px.y) * static_cast<std::size_t>(px.width) + static_cast<std::size_t>(x - px.x);
-    };
-    // Distance to the outline, only near it: every edge visits the pixels
-    // within 1.5 pixels of its points. Pixels farther away are wholly in or out.
-    std::vector<float> nearest(static_cast<std::size_t>(px.width) * static_cast<std::size_t>(px.height), 2.0f);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vec2 a = pts[i], b = pts[(i + 1) % n];
-        const int steps = std::max(1, static_cast<int>(std::ceil(distance(a, b) * 2.0f)));
-        for (int s = 0; s <= steps; ++s) {
-            const Vec2 q = lerpUnclamped(a, b, static_cast<float>(s) / static_cast<float>(steps));
-            const int qx = static_cast<int>(std::floor(q.x)), qy = static_cast<int>(std::floor(q.y));
-            for (int y = std::max(qy - 2, px.y); y <= std::min(qy + 2, px.y + px.height - 1); ++y)
-                for (int x = std::max(qx - 2, px.x); x <= std::min(qx + 2, px.x + px.width - 1); ++x) {
-                    float& d = nearest[index(x, y)];
-                    d = std::min(d, segmentDistance({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, a, b));
-                }
+    // The shape's coverage is worked out on a canvas over its bounds, then
+    // blended in.
+    const Vec2 origin{static_cast<float>(px.x), static_cast<float>(px.y)};
+    for (Vec2& p : pts) p = p - origin;
+    ShapeCanvas shape(px.width, px.height);
+    shape.fill(ShapePath().polygon(pts), fill, Rect{area.x - origin.x, area.y - origin.y, area.width, area.height});
+    for (int y = 0; y < px.height; ++y)
+        for (int x = 0; x < px.width; ++x) {
+            const Color col = shape.pixel(x, y);
+            if (col.a > 0.0f) blendPixel(target, px.x + x, px.y + y, col, 1.0f);
         }
-    }
-    // Inside or outside by crossings along each row's centre line (even-odd).
-    const FillSampler sampler(fill, area);
-    std::vector<float> crossings;
-    for (int y = px.y; y < px.y + px.height; ++y) {
-        const float cy = static_cast<float>(y) + 0.5f;
-        crossings.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Vec2 a = pts[i], b = pts[(i + 1) % n];
-            if ((a.y <= cy) != (b.y <= cy)) crossings.push_back(a.x + (cy - a.y) / (b.y - a.y) * (b.x - a.x));
-        }
-        std::sort(crossings.begin(), crossings.end());
-        std::size_t k = 0;
-        bool inside = false;
-        for (int x = px.x; x < px.x + px.width; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f;
-            while (k < crossings.size() && crossings[k] <= cx) {
-                inside = !inside;
-                ++k;
-            }
-            const float d = nearest[index(x, y)];
-            const float coverage = clamp01(0.5f + (inside ? d : -d));
-            if (coverage > 0.0f) blendPixel(target, x, y, sampler.at({cx, cy}), coverage);
-        }
-    }
 }
 
 void paintPicture(Texture& target, const Texture& source, const Rect& area, Color tint) {

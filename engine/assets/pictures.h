@@ -45,6 +45,21 @@ struct Fill {
     Color at(Vec2 p, const Rect& area) const;
 };
 
+// A fill laid over one area, with its gradient's direction and extent
+// worked out once: what a painter asks for every pixel of a shape.
+class FillSampler {
+public:
+    FillSampler(const Fill& fill, const Rect& area);
+    Color at(Vec2 p) const;
+    bool flat() const { return fill_.kind == Fill::Kind::Flat; }
+
+private:
+    Fill fill_;
+    Vec2 centre_;
+    Vec2 dir_;
+    float scale_ = 0.0f;
+};
+
 // ---- Painters --------------------------------------------------------------
 
 void paintRect(Texture& target, const Rect& area, const Fill& fill);

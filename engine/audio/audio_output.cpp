@@ -38,6 +38,7 @@ private:
 };
 
 AudioOutput* process = nullptr;
+bool deviceMissing = false;
 
 void closeAtExit() { process->close(); }
 
@@ -52,6 +53,7 @@ AudioOutput* openProcessOutput() {
             std::atexit(closeAtExit);
             return openal.release();
         }
+        deviceMissing = true;
     }
     return new NullOutput();
 }
@@ -63,6 +65,11 @@ AudioOutput* openProcessOutput() {
 AudioOutput& audioOutput() {
     static AudioOutput* const output = process = openProcessOutput();
     return *output;
+}
+
+bool audioDeviceMissing() {
+    audioOutput();
+    return deviceMissing;
 }
 
 }  // namespace tb

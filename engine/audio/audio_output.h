@@ -50,4 +50,10 @@ public:
 // The process's output, opened on the first call.
 AudioOutput& audioOutput();
 
+// True when the process output (opened by this call if it was not yet) is
+// the null output because no sound device opened, as opposed to one asked
+// for with TOYBOX_AUDIO=null. The engine says nothing about it itself: a
+// window run tells the player, headless runs stay quiet.
+bool audioDeviceMissing();
+
 }  // namespace tb

@@ -16,7 +16,16 @@ void OverlayLayers::collect(OverlayList& out) const {
     std::vector<OverlayLayer*> ordered = layers_;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const OverlayLayer* a, const OverlayLayer* b) { return a->overlayOrder() < b->overlayOrder(); });
-    for (OverlayLayer* layer : ordered) layer->drawOverlay(out);
+    if (drawn_.size() < ordered.size()) drawn_.resize(ordered.size());
+    std::size_t bottom = ordered.size();
+    while (bottom > 0) {
+        --bottom;
+        OverlayList& list = drawn_[bottom];
+        list.clear();
+        ordered[bottom]->drawOverlay(list);
+        if (ordered[bottom]->coveredScreen()) break;
+    }
+    for (std::size_t i = bottom; i < ordered.size(); ++i) out.insert(out.end(), drawn_[i].begin(), drawn_[i].end());
 }
 
 OverlayLayers& overlayLayers(Scene& scene) {

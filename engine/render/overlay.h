@@ -32,6 +32,9 @@ public:
     virtual ~OverlayLayer() = default;
     virtual int overlayOrder() const { return 0; }
     virtual void drawOverlay(OverlayList& out) = 0;
+    // Whether what the last drawOverlay drew hides the whole screen behind
+    // opaque pixels: the layers below it are then not drawn at all.
+    virtual bool coveredScreen() const { return false; }
 };
 
 // The scene's overlay layers (a scene system, made on first use).
@@ -39,12 +42,15 @@ class OverlayLayers : public SceneSystem {
 public:
     void add(OverlayLayer& layer);
     void remove(OverlayLayer& layer);
-    // Every layer's quads, in drawing order.
+    // Every layer's quads, in drawing order. Layers are asked from the top
+    // down, and those below one that covered the screen are skipped: what
+    // cannot be seen is never laid out or painted.
     void collect(OverlayList& out) const;
     std::size_t size() const { return layers_.size(); }
 
 private:
     std::vector<OverlayLayer*> layers_;
+    mutable std::vector<OverlayList> drawn_;   // per layer, reused from frame to frame
 };
 
 OverlayLayers& overlayLayers(Scene& scene);

@@ -61,12 +61,30 @@ void Texture::setPixels(PixelRect block, std::span<const Color32> pixels) {
 
 void Texture::fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
+bool Texture::opaque() const {
+    if (opaqueChecked_ == revision_ + 1) return opaque_;
+    auto solid = [](Color32 p) { return p.a == 255; };
+    if (opaqueChecked_ != 0 && opaque_) {
+        // Only what was applied since can have let something through.
+        for (int y = opaqueDirty_.y; opaque_ && y < opaqueDirty_.y + opaqueDirty_.height; ++y) {
+            const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + opaqueDirty_.x;
+            opaque_ = std::all_of(row, row + opaqueDirty_.width, solid);
+        }
+    } else {
+        opaque_ = std::all_of(pixels_.begin(), pixels_.end(), solid);
+    }
+    opaqueChecked_ = revision_ + 1;
+    opaqueDirty_ = {};
+    return opaque_;
+}
+
 void Texture::apply() { apply({0, 0, width_, height_}); }
 
 void Texture::apply(PixelRect dirty) {
     const PixelRect clipped = clipTo(dirty, width_, height_);
     if (clipped.empty()) return;
     pending_ = unite(pending_, clipped);
+    opaqueDirty_ = unite(opaqueDirty_, clipped);
     ++revision_;
 }
 

@@ -59,6 +59,10 @@ public:
     // the count of uploads asked for so far.
     PixelRect pendingUpload() const { return pending_; }
     std::uint64_t revision() const { return revision_; }
+    // True when every pixel is fully opaque, as of the last apply (worked
+    // out once per revision, over only the rectangles applied since when
+    // the picture was opaque before).
+    bool opaque() const;
     // Called by the renderer once the pending rectangle is on the GPU.
     void markUploaded() { pending_ = {}; }
 
@@ -71,6 +75,9 @@ private:
     std::vector<Color32> pixels_;
     PixelRect pending_;
     std::uint64_t revision_ = 0;
+    mutable std::uint64_t opaqueChecked_ = 0;   // revision + 1 when opaque_ was worked out
+    mutable bool opaque_ = false;
+    mutable PixelRect opaqueDirty_;             // applied since then
 };
 
 }  // namespace tb

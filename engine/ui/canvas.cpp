@@ -71,15 +71,37 @@ Graphic* Canvas::raycast(Vec2 screen, bool layOut) {
 }
 
 void Canvas::drawOverlay(OverlayList& out) {
+    coveredScreen_ = false;
     if (!isActiveAndEnabled() || !isRootCanvas()) return;
     updateLayout();
-    auto visit = [&](Graphic& g, const ui_walk::State& state) {
+    struct Visible {
+        Graphic* graphic;
+        ui_walk::State state;
+    };
+    std::vector<Visible> visible;
+    auto gather = [&](Graphic& g, const ui_walk::State& state) {
         if (state.alpha <= 0.0f) return;
         // Wholly clipped away (a far page of a scroll view): not even populated.
         if (state.clip && !state.clip->overlaps(g.rectTransform().worldRect())) return;
-        const std::size_t first = out.size();
+        visible.push_back({&g, state});
+    };
+    ui_walk::walk(object(), {}, gather);
+    const Screen& screen = scene().screen();
+    const Rect screenRect{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    std::size_t first = 0;
+    for (std::size_t i = visible.size(); i-- > 0;)
+        if (visible[i].graphic->covers(ui_walk::drawOf(*visible[i].graphic, visible[i].state, referencePixelsPerUnit),
+                                       screenRect)) {
+            first = i;
+            coveredScreen_ = true;
+            break;
+        }
+    for (std::size_t i = first; i < visible.size(); ++i) {
+        Graphic& g = *visible[i].graphic;
+        const ui_walk::State& state = visible[i].state;
+        const std::size_t firstQuad = out.size();
         g.populate(out, ui_walk::drawOf(g, state, referencePixelsPerUnit));
-        if (!state.clip) return;
+        if (!state.clip) continue;
         // Quads wholly outside the clip never reach the renderer.
         auto outside = [&](const OverlayQuad& q) {
             Vec2 lo = q.corners[0], hi = q.corners[0];
@@ -89,9 +111,8 @@ void Canvas::drawOverlay(OverlayList& out) {
             }
             return !state.clip->overlaps(Rect::fromMinMax(lo, hi));
         };
-        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), outside), out.end());
-    };
-    ui_walk::walk(object(), {}, visit);
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(firstQuad), out.end(), outside), out.end());
+    }
 }
 
 void Canvas::awake() { rectTransform(); }

@@ -62,7 +62,10 @@ public:
     Graphic* raycast(Vec2 screen, bool layOut = true);
 
     int overlayOrder() const override { return sortingOrder; }
+    // Draws its graphics from the last one that hides the whole screen (an
+    // opaque full-screen picture) on: what lies under it is not drawn.
     void drawOverlay(OverlayList& out) override;
+    bool coveredScreen() const override { return coveredScreen_; }
 
     void awake() override;  // gives the object its RectTransform
     void onEnable() override;
@@ -71,6 +74,7 @@ public:
 
 private:
     bool registered_ = false;
+    bool coveredScreen_ = false;
 };
 
 // The canvas an object draws in: the topmost Canvas among it and its

@@ -26,6 +26,8 @@ void Graphic::reflect(Reflection<Graphic>& r) {
 
 RectTransform& Graphic::rectTransform() const { return RectTransform::of(object()); }
 
+bool Graphic::covers(const GraphicDraw&, const Rect&) { return false; }
+
 bool Graphic::hitTest(Vec2 screen) const { return rectTransform().containsScreenPoint(screen); }
 
 }  // namespace tb

@@ -48,6 +48,9 @@ public:
     virtual void populate(OverlayList& out, const GraphicDraw& draw) = 0;
     // Whether a screen point hits it; by default anywhere in its rectangle.
     virtual bool hitTest(Vec2 screen) const;
+    // Whether, drawn as `draw` says, it hides all of `screen` (pixels)
+    // behind opaque pixels; by default never.
+    virtual bool covers(const GraphicDraw& draw, const Rect& screen);
 
 private:
     Color tint_ = Color::white();

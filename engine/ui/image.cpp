@@ -102,6 +102,26 @@ void Image::populate(OverlayList& out, const GraphicDraw& draw) {
     }
 }
 
+bool Image::covers(const GraphicDraw& draw, const Rect& screen) {
+    if (drawnColor().a * draw.alpha < 1.0f) return false;
+    if ((type == ImageType::Filled && fillAmount < 1.0f) || (type == ImageType::Sliced && !fillCenter)) return false;
+    if (!draw.clip.empty() && (static_cast<float>(draw.clip.x) > screen.xMin() || static_cast<float>(draw.clip.y) > screen.yMin() ||
+                               static_cast<float>(draw.clip.x + draw.clip.width) < screen.xMax() ||
+                               static_cast<float>(draw.clip.y + draw.clip.height) < screen.yMax()))
+        return false;
+    const Rect r = drawnRect();
+    const Vec2 lo = draw.toScreen(r.min()), hi = draw.toScreen(r.max());
+    const Vec2 lowRight = draw.toScreen({r.xMax(), r.yMin()}), highLeft = draw.toScreen({r.xMin(), r.yMax()});
+    constexpr float kSlack = 0.01f;   // pixels
+    const bool upright = std::fabs(lowRight.y - lo.y) < kSlack && std::fabs(highLeft.x - lo.x) < kSlack;
+    if (!(upright && lo.x <= screen.xMin() + kSlack && lo.y <= screen.yMin() + kSlack && hi.x >= screen.xMax() - kSlack &&
+          hi.y >= screen.yMax() - kSlack))
+        return false;
+    // Last, as it may look at every pixel: the picture lets nothing through.
+    if (!sprite && !spriteAsset.empty()) sprite = assets().sprite(spriteAsset);
+    return !sprite || (sprite->texture && sprite->texture->opaque());
+}
+
 void Image::populateSimple(OverlayList& out, const GraphicDraw& draw, const Rect& r) const {
     addRect(out, draw, r, uvRectOf(sprite.get()), drawnColor(), sprite ? sprite->texture.get() : nullptr);
 }

@@ -48,6 +48,8 @@ public:
     void setNativeSize();
 
     void populate(OverlayList& out, const GraphicDraw& draw) override;
+    // An opaque colour (and sprite) drawn whole, unturned, over all of `screen`.
+    bool covers(const GraphicDraw& draw, const Rect& screen) override;
 
 private:
     Rect drawnRect() const;

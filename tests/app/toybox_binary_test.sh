@@ -34,6 +34,8 @@ grep '"id":1' <<<"$replies" | grep -q '"frame":60' || fail "step must report fra
 
 "$toybox" --headless --frames 30 --data-dir "$data" || fail "a plain headless run failed"
 # The window loop, on SDL's offscreen video driver (EGL on Mesa, no display
-# needed), leak-checked like every other run.
-SDL_VIDEODRIVER=offscreen "$toybox" --frames 10 --data-dir "$data" || fail "the window loop failed"
+# needed), leak-checked like every other run but for what the GL driver's own
+# libraries drop at exit.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/gl_driver_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  SDL_VIDEODRIVER=offscreen "$toybox" --frames 10 --data-dir "$data" || fail "the window loop failed"
 echo "toybox binary: ok"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "hub/loader.h"
 #include "tests/support/game_app.h"
@@ -77,6 +78,22 @@ TEST_F(HubStartupTest, TheStartPanelTypesItsTaglineAndTheMenuSwipesPageByPage) {
     EXPECT_TRUE(app.active("Canvas/MenuPanel/PageDots/Dot2/Current"));
     EXPECT_FALSE(app.active("Canvas/MenuPanel/PageDots/Dot1/Current"));
     EXPECT_NEAR(app.find(icon)["object"]["position"][0].get<float>(), before - 1080.0f, 0.5f);
+}
+
+// The flower is a flat picture: it turns in the screen's plane, so it never
+// goes edge-on, while the twinkles beside it turn about their vertical axes.
+TEST_F(HubStartupTest, TheStartPanelFlowerTurnsInTheScreensPlane) {
+    ASSERT_TRUE(app.runToStartPanel(/*online=*/false));
+    const auto euler = [&](const std::string& name) { return app.find("Canvas/StartPanel/" + name)["object"]["euler"]; };
+    const float startZ = euler("Flower")[2].get<float>();
+    for (int i = 0; i < 8; ++i) {
+        app.seconds(0.25);
+        const Json flower = euler("Flower");
+        EXPECT_NEAR(std::cos(flower[0].get<float>() * 3.14159265f / 180.0f), 1.0f, 1e-3f) << flower.dump();
+        EXPECT_NEAR(std::cos(flower[1].get<float>() * 3.14159265f / 180.0f), 1.0f, 1e-3f) << flower.dump();
+    }
+    EXPECT_GT(std::abs(euler("Flower")[2].get<float>() - startZ), 30.0f);
+    EXPECT_NE(euler("TwinkleLeft")[1].get<float>(), 0.0f);
 }
 
 }  // namespace

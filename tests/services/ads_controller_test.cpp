@@ -96,6 +96,43 @@ TEST(AdsControllerTest, TheRandomVideosFlagIsLoweredHoweverItsVideoEnds) {
     }
 }
 
+// An unlock that does not happen says so; one that does says nothing.
+TEST(AdsControllerTest, AGameLockRequestThatUnlocksNothingShowsAToastSayingWhy) {
+    const std::string noVideo = "No video is ready right now. Please try again in a moment.";
+    const std::string stillLocked = "The game is still locked: watch the video to the end to unlock it.";
+    const struct {
+        const char* name;
+        SdkScript script;
+        bool pressClose;  // the video's own close button, or the native ad's once it shows
+        int unlocks;
+        std::vector<std::string> toasts;
+    } cases[] = {
+        {"watched to the end", scriptWith(true), false, 1, {}},
+        {"closed by the user", scriptWith(true), true, 0, {stillLocked}},
+        {"left halfway", scriptWith(true, VideoOutcome::Close), false, 0, {stillLocked}},
+        {"failed to show", scriptWith(true, VideoOutcome::Fail), false, 0, {noVideo}},
+        {"no video, the native ad closed", scriptWith(false), true, 0, {stillLocked}},
+        {"no video and no native ad", scriptWith(false, VideoOutcome::Reward, false), false, 0, {noVideo}},
+    };
+    for (const auto& c : cases) {
+        AdsScene s(c.script);
+        s.seconds(0.5);
+        s.ads().ShowGameLocksRewardedVideoAd();
+        s.seconds(1.0);
+        if (c.pressClose) {
+            if (SceneObject* videoClose = s.scene.findPath("RewardedVideo/Close")) {
+                videoClose->get<Button>()->click();
+            } else {
+                s.seconds(6.0);
+                s.scene.findPath("GoogleAdMobController/NativeAdCanvas/nativeclosepanel/nativeclosebutton")->get<Button>()->click();
+            }
+        }
+        s.seconds(6.0);
+        EXPECT_EQ(s.hub->unlocks, c.unlocks) << c.name;
+        EXPECT_EQ(s.device.toasts(), c.toasts) << c.name;
+    }
+}
+
 TEST(AdsControllerTest, AFailedGeneralVideoIsTriedAgainAndAFailedGameLockVideoReloads) {
     AdsScene s(scriptWith(true, VideoOutcome::Fail));
     s.seconds(0.5);

@@ -159,4 +159,7 @@ void defineBalloonPopAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBalloonPopAssets);
+
 }  // namespace tb

@@ -62,4 +62,7 @@ void defineBalloonPumpAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBalloonPumpAssets);
+
 }  // namespace tb

@@ -116,4 +116,7 @@ void defineBoardShapesAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBoardShapesAssets);
+
 }  // namespace tb

@@ -157,4 +157,7 @@ void defineBubbleWrapAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBubbleWrapAssets);
+
 }  // namespace tb

@@ -52,10 +52,34 @@ void PopupManager::reflect(Reflection<PopupManager>& r) {
     r.method("finishedtruee", &P::finishedtruee);
 }
 
+// The background picture is a little wider than the sheet; a view that the
+// sheet's height sized shows more than that, so the picture grows to cover it.
+void PopupManager::coverViewWithBackground() {
+    SpriteRenderer* background = bg.get();
+    const Camera* camera = Camera::main(scene());
+    const Screen& screen = scene().screen();
+    if (!background || !camera || screen.height <= 0) return;
+    const float viewWidth = 2.0f * camera->orthographicSize * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    const float pictureWidth = 2.0f * background->worldBounds().extents.x;
+    if (pictureWidth > 0.0f && viewWidth > pictureWidth) {
+        const float grow = viewWidth / pictureWidth * 1.02f;
+        Transform& t = background->transform();
+        t.setLocalScale(t.localScale() * grow);
+    }
+}
+
 void PopupManager::start() {
     instance = this;
     setActive(image, false);
-    if (rink) Camera::fitMainCameraToWidth(scene(), 2.0f * rink->worldBounds().extents.x);
+    // The sheet fills the width; on squat screens (a tablet) its height
+    // decides instead, so that it stays between the top bar and the design
+    // buttons, which take about 28 % of the height.
+    if (rink) {
+        constexpr float kShareOfHeightForTheSheet = 0.72f;
+        const Vec3 extents = rink->worldBounds().extents;
+        Camera::fitMainCameraToArea(scene(), {2.0f * extents.x, 2.0f * extents.y / kShareOfHeightForTheSheet});
+        coverViewWithBackground();
+    }
     indexnum = 0;
     sheet_.reset();
     showDesign(0, /*highlights=*/false);  // the buttons start highlighted as the scene has them

@@ -61,6 +61,7 @@ public:
     void finishedtruee();
 
 private:
+    void coverViewWithBackground();
     const std::vector<std::shared_ptr<Sprite>>& poppedPictures(int design) const;
     void showDesign(int index, bool highlights = true);
     void showCount();

@@ -171,4 +171,7 @@ void defineCookieAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineCookieAssets);
+
 }  // namespace tb

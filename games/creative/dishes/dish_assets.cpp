@@ -156,4 +156,7 @@ void defineDishAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineDishAssets);
+
 }  // namespace tb

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/kit/define_once.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/math/mathf.h"
@@ -134,6 +135,19 @@ Texture eraserPicture() {
 
 }  // namespace
 
+std::shared_ptr<Texture> drawingPage(int width, int height) {
+    const std::string name = "drawing-page-" + std::to_string(width) + "x" + std::to_string(height);
+    defineOnce(name, [&](Assets& a) {
+        a.defineTexture(name, [width, height] { return Texture(width, height, Color32{255, 255, 255, 255}); });
+    });
+    std::shared_ptr<Texture> page = assets().texture(name);
+    // In use elsewhere beyond the registry's own hold, or of another size
+    // (a designer's picture under that name): a page of its own.
+    if (page.use_count() > 2 || page->width() != width || page->height() != height)
+        return std::make_shared<Texture>(width, height, Color32{255, 255, 255, 255});
+    return page;
+}
+
 std::string drawingFrameAsset(int n) { return "drawing-frame-" + std::to_string(n); }
 
 void defineDrawingAssets() {
@@ -144,7 +158,15 @@ void defineDrawingAssets() {
         a.defineTexture(kDrawingCursor, cursorPicture);
         a.defineTexture(kDrawingPencil, pencilPicture);
         a.defineTexture(kDrawingEraser, eraserPicture);
+        // A dry, grainy pencil on paper, looped while painting; a bright
+        // two-note bell for a saved drawing.
+        defineSound(a, kDrawingStrokeSound,
+                    ScrapeParams{.pitch = 4200.0f, .length = 0.6f, .brightness = 0.45f, .roughness = 90.0f, .peak = 0.5f, .seed = 29});
+        defineSound(a, kDrawingSavedSound, ChimeParams{.pitch = 1320.0f, .length = 1.1f, .brightness = 0.6f, .decay = 0.35f, .peak = 0.55f, .seed = 29});
     });
 }
+
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineDrawingAssets);
 
 }  // namespace tb

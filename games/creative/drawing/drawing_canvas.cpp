@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/handle_codec.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "games/creative/drawing/drawing_assets.h"
 #include "games/creative/drawing/drawing_name.h"
 #include "games/creative/drawing/file_handler.h"
 #include "common/host/game_host.h"
@@ -45,6 +48,8 @@ void DrawingCanvas::reflect(Reflection<DrawingCanvas>& r) {
     r.field("pencilTo", &D::pencilTo);
     r.field("drawPencil", &D::drawPencil);
     r.field("chak", &D::chak);
+    r.field("strokeSound", &D::strokeSound);
+    r.field("savedSound", &D::savedSound);
     r.field("colormarkers", &D::colormarkers);
     r.field("parentobj", &D::parentobj);
     r.field("imagetemplate", &D::imagetemplate);
@@ -55,17 +60,16 @@ void DrawingCanvas::reflect(Reflection<DrawingCanvas>& r) {
     r.field("EditoptionImage", &D::EditoptionImage);
     r.field("cliked", &D::cliked);
     r.field("frame", &D::frame);
-    r.property<D, std::vector<std::string>>("frames", [](const D& d) {
-        std::vector<std::string> names;
-        for (const auto& f : d.frames) names.push_back(f ? f->name : "");
-        return names;
-    });
+    r.field("frames", &D::frames);
     r.field("selected", &D::selected);
     r.field("framnum", &D::framnum);
     r.field("pencilselect", &D::pencilselect);
     r.field("shareLink", &D::shareLink);
     r.field("dataFolder", &D::dataFolder);
+    r.field("firstToolMarker", &D::firstToolMarker);
     r.field("thumbnailSize", &D::thumbnailSize);
+    r.field("thumbnailsPerFrame", &D::thumbnailsPerFrame);
+    r.field("thumbnailMinWidth", &D::thumbnailMinWidth);
     r.property<D, std::vector<int>>("canvasSize", [](const D& d) {
         return d.textureDrawingAux ? std::vector<int>{d.textureDrawingAux->Width, d.textureDrawingAux->Height}
                                    : std::vector<int>{};
@@ -103,7 +107,7 @@ void DrawingCanvas::start() { startRoutine(startUp()); }
 Routine DrawingCanvas::startUp() {
     cliked = false;
     framnum = 0;
-    if (frame && !frames.empty()) frame->sprite = frames[0];
+    if (frame && !frames.empty()) frame->sprite = assets().sprite(frames[0]);
     instance = this;
     if (shareLink.empty())
         if (GameHost* host = gameHost(scene())) shareLink = host->storeLink();
@@ -114,7 +118,7 @@ Routine DrawingCanvas::startUp() {
     Vec2 size{1.0f, 1.0f};
     if (imageCanvas) size = RectTransform::of(imageCanvas->object()).size();
     auto side = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, 1.0f, float(kMaxCanvasSide))) : 1; };
-    textureDrawingAux = std::make_unique<TextureDrawingAux>(side(size.x), side(size.y));
+    textureDrawingAux = std::make_unique<TextureDrawingAux>(drawingPage(side(size.x), side(size.y)));
     textureDrawingAux->Clear(eraseColor);
     if (imageCanvas) imageCanvas->sprite = Sprite::fromTexture(textureDrawingAux->texture());
 
@@ -127,11 +131,17 @@ void DrawingCanvas::onDestroy() {
 }
 
 void DrawingCanvas::update() {
+    // The other frame pictures are made one a frame after the start rather
+    // than all in the launch's frame; they are ready before the panel opens.
+    if (framesMade_ < frames.size()) assets().sprite(frames[framesMade_++]);
+    loadThumbnails(thumbnailsPerFrame);
+    followStrokeWithSound();
     if (!drawPencil) return;
     drawPencil = false;
     if (!textureDrawingAux) return;
     textureDrawingAux->DrawPencil(pencilFrom, pencilTo, brushRadius(), brushColour(), mode == Mode::Eraser);
-    moveCursor(pointerScreen_);
+    // A finger that lifted this frame has hidden the cursor: it stays hidden.
+    if (chak && chak->object().activeSelf()) moveCursor(pointerScreen_);
 }
 
 Color32 DrawingCanvas::brushColour() const { return toColor32(mode == Mode::Eraser ? eraseColor : drawingColor); }
@@ -149,8 +159,12 @@ bool DrawingCanvas::toCanvasPixels(Vec2 screen, Vec2& out) const {
 
 void DrawingCanvas::moveCursor(Vec2 screen) {
     if (!chak) return;
-    chak->object().setActive(true);
-    chak->object().transform().setPosition({std::nearbyint(screen.x), std::nearbyint(screen.y), 0.0f});
+    SceneObject& cursor = chak->object();
+    cursor.setActive(true);
+    // A rectangle that has never been laid out would put itself back at its
+    // resting place at the next layout; laid out first, it takes the move.
+    RectTransform::of(cursor).syncChain();
+    cursor.transform().setPosition({std::nearbyint(screen.x), std::nearbyint(screen.y), 0.0f});
 }
 
 void DrawingCanvas::onPointerPress(const PointerEventData& event) {
@@ -165,7 +179,27 @@ void DrawingCanvas::onPointerPress(const PointerEventData& event) {
     cliked = true;
 }
 
-void DrawingCanvas::onPointerRelease(const PointerEventData&) {}
+// The cursor shows only while a finger is on the canvas.
+void DrawingCanvas::onPointerRelease(const PointerEventData&) {
+    if (chak) chak->object().setActive(false);
+}
+
+// The scratch eases toward the loudness of this frame's stroke speed, so it
+// swells with a quick line, fades as the finger slows and stops once quiet.
+void DrawingCanvas::followStrokeWithSound() {
+    AudioSource* sound = strokeSound.get();
+    if (!sound) return;
+    constexpr float kLoudAtPixelsPerSecond = 2400.0f;
+    constexpr float kLoudest = 0.5f;
+    constexpr float kEase = 0.35f;
+    const float speed = drawPencil ? distance(pencilTo, pencilFrom) / std::max(deltaTime(), 1e-3f) : 0.0f;
+    const float target = std::min(speed / kLoudAtPixelsPerSecond, 1.0f) * kLoudest;
+    float volume = sound->volume() + (target - sound->volume()) * kEase;
+    if (target == 0.0f && volume < 0.01f) volume = 0.0f;
+    sound->setVolume(volume);
+    if (volume > 0.0f && !sound->isPlaying()) sound->play();
+    if (volume == 0.0f && sound->isPlaying()) sound->stop();
+}
 
 void DrawingCanvas::onDrag(const PointerEventData& event) {
     if (mode == Mode::Sticker) return;
@@ -198,8 +232,15 @@ void DrawingCanvas::SetColorText(std::string hex) {
 }
 
 void DrawingCanvas::ChangeMarker(int index) {
-    for (std::size_t i = 0; i < colormarkers.size(); ++i) setActive(colormarkers[i], static_cast<int>(i) == index);
-    for (std::size_t i = 0; i < pencilselect.size(); ++i) setActive(pencilselect[i], static_cast<int>(i) == index);
+    const bool tool = index >= firstToolMarker;
+    auto mark = [&](const std::vector<Handle<SceneObject>>& highlights) {
+        for (std::size_t i = 0; i < highlights.size(); ++i) {
+            const int at = static_cast<int>(i);
+            if ((at >= firstToolMarker) == tool) setActive(highlights[i], at == index);
+        }
+    };
+    mark(colormarkers);
+    mark(pencilselect);
 }
 
 int DrawingCanvas::brushRadius() const { return std::clamp(drawingSize, 0, kMaxBrushRadius); }
@@ -209,7 +250,7 @@ void DrawingCanvas::framesbutton(int index) {
     framnum = index;
     logEvent("gdrawing_btn_frame" + std::to_string(index + 1));
     for (std::size_t i = 0; i < selected.size(); ++i) setActive(selected[i], static_cast<int>(i) == index);
-    if (frame && index >= 0 && index < static_cast<int>(frames.size())) frame->sprite = frames[static_cast<std::size_t>(index)];
+    if (frame) frame->sprite = assets().sprite(frames[static_cast<std::size_t>(index)]);
 }
 
 void DrawingCanvas::ClearCanvas() {

@@ -26,6 +26,8 @@
 
 namespace tb {
 
+class AudioSource;
+
 class Image;
 class RectTransform;
 
@@ -56,6 +58,10 @@ public:
     Vec2 pencilFrom, pencilTo;
     bool drawPencil = false;
     Handle<Image> chak;
+    // A soft pencil scratch that loops while a finger paints, as loud as the
+    // stroke is quick, and a chime when a drawing is saved.
+    Handle<AudioSource> strokeSound;
+    Handle<AudioSource> savedSound;
     std::vector<Handle<SceneObject>> colormarkers;
     Handle<RectTransform> parentobj;
     Template imagetemplate;
@@ -66,7 +72,7 @@ public:
     Handle<Image> EditoptionImage;
     bool cliked = false;
     Handle<Image> frame;
-    std::vector<std::shared_ptr<Sprite>> frames;
+    std::vector<std::string> frames;  // the frame pictures by their names in the asset registry
     std::vector<Handle<SceneObject>> selected;
     int framnum = 0;
     std::vector<Handle<SceneObject>> pencilselect;
@@ -75,8 +81,17 @@ public:
     std::string shareLink;
     // The folder of the drawings; empty: the folder of the app's settings file.
     std::string dataFolder;
-    // Gallery pictures are decoded no larger than this many pixels a side.
-    int thumbnailSize = 320;
+    // Highlights from this index on mark the tools, those before it the
+    // colours: a choice switches only the highlights of its own group, so
+    // the chosen colour and the chosen tool both stay marked (0: one group).
+    int firstToolMarker = 0;
+    // Gallery pictures are decoded no larger than this many pixels a side,
+    // this many a frame.
+    int thumbnailSize = 384;
+    int thumbnailsPerFrame = 1;
+    // The gallery's thumbnails are at least this wide: as many columns as
+    // fit the grid's width, each at the canvas's aspect.
+    float thumbnailMinWidth = 280.0f;
     // Clock for file names; the local time unless a test sets it.
     std::function<std::tm()> localTime;
 
@@ -134,16 +149,33 @@ private:
     // A screen position in canvas pixels ((0, 0) at the lower left), or false.
     bool toCanvasPixels(Vec2 screen, Vec2& out) const;
     void moveCursor(Vec2 screen);
+    void followStrokeWithSound();
+    // The toast of a save, with the chime when it was written.
+    void announceSave(bool written, const char* text);
+    // Sizes the gallery's grid cells and content to the grid's width for n drawings.
+    void layOutGallery(int n);
     // Writes the canvas as a new file and lists it; false when nothing was saved.
     bool saveNewFile();
     bool saveList(const std::vector<InputEntry>& list);
     bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(entries.size()); }
     void destroyThumbnails();
+    // Decodes the next queued thumbnail pictures, at most `count`.
+    void loadThumbnails(int count);
+    void showThumbnail(Image& image, std::shared_ptr<Sprite> picture);
     void toast(const std::string& text) const;
     void logEvent(const std::string& name) const;
     void showControlPanel(bool shown) const;
 
     Vec2 pointerScreen_;
+    std::size_t framesMade_ = 1;  // frame pictures made so far (the first at the start)
+    // Thumbnails whose pictures are still to be decoded, in grid order: one
+    // a frame, so a large gallery fills in over frames instead of stalling one.
+    struct PendingThumbnail {
+        Handle<Image> image;
+        std::filesystem::path file;
+    };
+    std::vector<PendingThumbnail> pendingThumbnails_;
+    std::size_t nextThumbnail_ = 0;
     bool firstDragOfPress_ = false;
     // The saved drawing the canvas shows (written as new or opened), which an
     // update replaces; empty after clearing or when it was deleted.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "games/creative/drawing/drawing_canvas.h"
 #include "games/creative/drawing/drawing_name.h"
@@ -70,7 +71,7 @@ bool DrawingCanvas::saveNewFile() {
 void DrawingCanvas::SaveToFile() {
     if (!cliked) return;
     if (isnew)
-        toast(saveNewFile() ? "Drawing Saved!" : kNotSaved);
+        announceSave(saveNewFile(), "Drawing Saved!");
     else
         setActive(Savepopup, true);
     logEvent("drawing_btn_save_clicked");
@@ -83,23 +84,28 @@ void DrawingCanvas::SaveasUpdate() {
     const std::filesystem::path path = FileHandler::GetPath(drawingsFolder(), drawingOnCanvas_);
     if (!listed || path.empty() || !textureDrawingAux) {
         // The drawing it came from is gone: keep this one as a new drawing rather than lose it.
-        toast(saveNewFile() ? "Drawing Saved as new!" : kNotSaved);
+        announceSave(saveNewFile(), "Drawing Saved as new!");
         return;
     }
     drawingname = drawingOnCanvas_;
     std::string error;
     if (!textureDrawingAux->SaveToFile(path, &error)) {
         logError("drawings: cannot update " + drawingname + ": " + error);
-        toast(kNotSaved);
+        announceSave(false, "");
         return;
     }
-    toast("Drawing Updated!");
+    announceSave(true, "Drawing Updated!");
 }
 
 void DrawingCanvas::SaveAsNew() {
     const bool saved = saveNewFile();
     setActive(Savepopup, false);
-    toast(saved ? "Drawing Saved as new!" : kNotSaved);
+    announceSave(saved, "Drawing Saved as new!");
+}
+
+void DrawingCanvas::announceSave(bool written, const char* text) {
+    toast(written ? text : kNotSaved);
+    if (AudioSource* chime = savedSound.get(); chime && written) chime->play();
 }
 
 void DrawingCanvas::CloseSavepopup() { setActive(Savepopup, false); }

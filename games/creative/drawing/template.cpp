@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/kit/popup_card.h"
+#include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -94,7 +96,8 @@ void addPalette(SceneObject& toolbar, DrawingCanvas& canvas) {
 void addTools(SceneObject& toolbar, DrawingCanvas& canvas) {
     SceneObject& row = toolbar.addChild("Tools");
     ui::place(row, {0, 1}, {1, 1}, {0.0f, -215.0f}, {0.0f, 120.0f});
-    int marker = static_cast<int>(kPalette.size());
+    canvas.firstToolMarker = static_cast<int>(kPalette.size());
+    int marker = canvas.firstToolMarker;
     float x = -400.0f;
     auto tool = [&](const std::string& name, const char* glyph, int size, const char* method) {
         Button& button = roundButton(row, name, {x, 0.0f}, 100.0f, Color{0.95f, 0.95f, 1.0f, 1});
@@ -108,7 +111,8 @@ void addTools(SceneObject& toolbar, DrawingCanvas& canvas) {
         plainImage(dot, kInk).sprite = assets().sprite("circle");
         button.onClick.addBinding(canvas, method, size);
         button.onClick.addBinding(canvas, "ChangeMarker", marker++);
-        addMarkers(button.object(), canvas, 100.0f, false);
+        const bool startTool = std::string(method) == "TogglePencilWithSize" && size == canvas.drawingSize;
+        addMarkers(button.object(), canvas, 100.0f, startTool);
         x += 150.0f;
     };
     for (int size : kPencilSizes) tool("Pencil" + std::to_string(size), kDrawingPencil, size, "TogglePencilWithSize");
@@ -122,14 +126,14 @@ Button& actionButton(SceneObject& parent, const std::string& name, const std::st
 
 void addFramesPanel(SceneObject& canvasObject, DrawingCanvas& canvas, Button& opener) {
     SceneObject& panel = canvasObject.addChild("FramesPanel");
-    ui::place(panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 560.0f}, {1040.0f, 210.0f});
+    ui::place(panel, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 615.0f}, {1040.0f, 210.0f});  // just above the toolbar
     ui::roundedImage(panel, kCard);
     for (int n = 0; n < kDrawingFrameCount; ++n) {
-        canvas.frames.push_back(assets().sprite(drawingFrameAsset(n)));
+        canvas.frames.push_back(drawingFrameAsset(n));
         SceneObject& choice = panel.addChild("Frame" + std::to_string(n + 1));
         ui::place(choice, {0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(n) - 2.5f) * 165.0f, 0.0f}, {140.0f, 160.0f});
         Image& look = choice.add<Image>();
-        look.sprite = canvas.frames.back();
+        look.spriteAsset = canvas.frames.back();  // made by the time the panel first shows
         look.type = ImageType::Sliced;
         look.pixelsPerUnitMultiplier = 2.5f;
         Button& button = choice.add<Button>();
@@ -161,11 +165,14 @@ void addSavePopup(SceneObject& canvasObject, DrawingCanvas& canvas) {
         .onClick.addBinding(canvas, "CloseSavepopup");
 }
 
+// A saved drawing in the gallery, sized by the grid when the gallery fills;
+// a pale card until its picture arrives (shown untinted).
 Template thumbnailTemplate() {
     return Template("Drawing", [](SceneObject& root) {
-        RectTransform::of(root).sizeDelta = {300.0f, 220.0f};
+        RectTransform::of(root).sizeDelta = {300.0f, 370.0f};
         Image& picture = root.add<Image>();
         picture.preserveAspect = true;
+        picture.color = Color{0.89f, 0.90f, 0.97f, 1.0f};
         Button& button = root.add<Button>();
         root.add<DrawingButton>().thisbutton = button;
     });
@@ -182,19 +189,18 @@ void addGallery(SceneObject& canvasObject, DrawingCanvas& canvas) {
 
     SceneObject& view = panel.addChild("Scroll View");
     ui::place(view, {0, 0}, {1, 1}, {0.0f, -30.0f}, {-60.0f, -480.0f});
-    ui::roundedImage(view, Color{1, 1, 1, 0.7f});
+    ui::roundedImage(view, Color{0.80f, 0.83f, 0.96f, 1.0f});
     ScrollRect& scroll = view.add<ScrollRect>();
     scroll.horizontal = false;
     SceneObject& content = view.addChild("parentobj");
     RectTransform& contentRect = ui::place(content, {0, 1}, {1, 1}, {}, {0.0f, 480.0f});
     contentRect.pivot = {0.5f, 1.0f};
+    // Cells and columns are sized to the grid's width when the gallery fills.
     GridLayoutGroup& grid = content.add<GridLayoutGroup>();
-    grid.cellSize = {300.0f, 220.0f};
-    grid.spacing = {30.0f, 20.0f};
+    grid.spacing = {30.0f, 30.0f};
     grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = 3;
     grid.childAlignment = TextAnchor::UpperCenter;
-    grid.padding.top = 20;
+    grid.padding = {30.0f, 30.0f, 30.0f, 30.0f};
     scroll.content = contentRect;
     canvas.parentobj = contentRect;
     canvas.imagetemplate = thumbnailTemplate();
@@ -250,6 +256,8 @@ Template fingerPaintingTemplate(std::string name) {
         DrawingCanvas& canvas = paper.add<DrawingCanvas>();
         canvas.imageCanvas = paperImage;
         canvas.filename = "drawings.json";
+        canvas.strokeSound = addSoundChild(paper, "strokeSound", kDrawingStrokeSound, {.volume = 0.0f, .loop = true});
+        canvas.savedSound = addSoundChild(paper, "savedSound", kDrawingSavedSound, {.volume = 0.8f});
 
         SceneObject& frameObject = board.addChild("frame");
         ui::place(frameObject, {0, 0}, {1, 1}, {}, {88.0f, 88.0f});
@@ -257,6 +265,14 @@ Template fingerPaintingTemplate(std::string name) {
         frameImage.type = ImageType::Sliced;
         frameImage.raycastTarget = false;
         canvas.frame = frameImage;
+
+        // The cursor sits over the canvas and under every panel.
+        SceneObject& cursor = canvasObject.addChild("chak");
+        ui::place(cursor, {0.5f, 0.5f}, {0.5f, 0.5f}, {-46.0f, -67.0f}, {84.0f, 84.0f});
+        Image& cursorImage = plainImage(cursor, Color::white());
+        cursorImage.sprite = assets().sprite(kDrawingCursor);
+        canvas.chak = cursorImage;
+        cursor.setActive(false);
 
         SceneObject& toolbar = canvasObject.addChild("Toolbar");
         ui::place(toolbar, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 250.0f}, {1060.0f, 480.0f});
@@ -275,12 +291,6 @@ Template fingerPaintingTemplate(std::string name) {
             .onClick.addBinding(canvas, "OpenDrawingpanel");
         addFramesPanel(canvasObject, canvas, framesButton);
 
-        SceneObject& cursor = canvasObject.addChild("chak");
-        ui::place(cursor, {0.5f, 0.5f}, {0.5f, 0.5f}, {-46.0f, -67.0f}, {84.0f, 84.0f});
-        Image& cursorImage = plainImage(cursor, Color::white());
-        cursorImage.sprite = assets().sprite(kDrawingCursor);
-        canvas.chak = cursorImage;
-        cursor.setActive(false);
 
         addSavePopup(canvasObject, canvas);
         addGallery(canvasObject, canvas);

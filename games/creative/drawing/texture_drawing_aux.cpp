@@ -10,6 +10,9 @@ PaintMode modeOf(bool eraser) { return eraser ? PaintMode::Overwrite : PaintMode
 TextureDrawingAux::TextureDrawingAux(int width, int height)
     : PixelCanvas(width, height, toColor32(Color::white())), Width(PixelCanvas::width()), Height(PixelCanvas::height()) {}
 
+TextureDrawingAux::TextureDrawingAux(std::shared_ptr<Texture> page)
+    : PixelCanvas(std::move(page)), Width(PixelCanvas::width()), Height(PixelCanvas::height()) {}
+
 void TextureDrawingAux::Clear(Color c) {
     fill(toColor32(c));
     upload();

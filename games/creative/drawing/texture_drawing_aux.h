@@ -16,6 +16,8 @@ class TextureDrawingAux : public PixelCanvas {
 public:
     // Starts opaque white.
     TextureDrawingAux(int width, int height);
+    // Paints on `page` as it stands (none: a 1x1 canvas).
+    explicit TextureDrawingAux(std::shared_ptr<Texture> page);
 
     const int Width;
     const int Height;

@@ -143,4 +143,7 @@ void defineHydraulicPressAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineHydraulicPressAssets);
+
 }  // namespace tb

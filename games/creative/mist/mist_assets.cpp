@@ -169,4 +169,7 @@ void defineMistAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineMistAssets);
+
 }  // namespace tb

@@ -99,4 +99,7 @@ void definePencilSharpenerAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(definePencilSharpenerAssets);
+
 }  // namespace tb

@@ -1,6 +1,7 @@
 #include "games/creative/popit/popit_assets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/kit/define_once.h"
@@ -169,7 +170,14 @@ const std::array<PopItShape, kPopItShapeCount>& popItShapes() {
 
 PopItLayout popItLayout(int index) {
     if (index < 0 || index >= kPopItShapeCount) return {};
-    return layOut(boardOutline(index));
+    // Laying out tests thousands of points against the outline: done once
+    // per shape for the whole run, not on every visit.
+    static const std::array<PopItLayout, kPopItShapeCount> layouts = [] {
+        std::array<PopItLayout, kPopItShapeCount> all;
+        for (int i = 0; i < kPopItShapeCount; ++i) all[static_cast<std::size_t>(i)] = layOut(boardOutline(i));
+        return all;
+    }();
+    return layouts[static_cast<std::size_t>(index)];
 }
 
 void definePopItAssets() {
@@ -215,5 +223,8 @@ void definePopItAssets() {
                                                           .peak = 0.5f, .seed = 27});
     });
 }
+
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(definePopItAssets);
 
 }  // namespace tb

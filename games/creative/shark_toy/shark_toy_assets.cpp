@@ -84,4 +84,7 @@ void defineSharkToyAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineSharkToyAssets);
+
 }  // namespace tb

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/host/game_host.h"
@@ -188,7 +189,8 @@ void ScreenManager::changemeshofslime() {
                 m.indices.insert(m.indices.end(), {a, b, cc, cc, d, a});
             }
         }
-        m.recalculateNormals();
+        normals_.recalculate(columns_, rows_, m.vertices, m.normals);
+        normalsStale_ = false;
     }
     m.changed();
 }
@@ -207,11 +209,28 @@ void ScreenManager::UpdateSlime() {
     if (screenRenderMode != ScreenMode::Plane || !mesh_) return;
     Mesh& m = *mesh_;
     if (m.vertices.size() != grid_.size()) changemeshofslime();  // switched to Plane after the build
-    for (std::size_t k = 0; k < grid_.size(); ++k) {
-        m.vertices[k] = shownPosition(grid_[k].Position);
-        m.colors[k] = grid_[k].Color;
+    normals_.begin();
+    for (int c = 0; c < columns_; ++c) {
+        for (int r = 0; r < rows_; ++r) {
+            const std::size_t k = static_cast<std::size_t>(c * rows_ + r);
+            const Vec3 shown = shownPosition(grid_[k].Position);
+            if (shown != m.vertices[k]) {
+                m.vertices[k] = shown;
+                normals_.moved(c, r);
+            }
+            m.colors[k] = grid_[k].Color;
+        }
     }
-    if (normalCalculation) m.recalculateNormals();
+    // The normals change only around the vertices that moved: a still sheet,
+    // or the still part of one, keeps the normals it has.
+    if (!normalCalculation) {
+        normalsStale_ = normalsStale_ || normals_.anyMoved();
+    } else if (normalsStale_) {
+        normals_.recalculate(columns_, rows_, m.vertices, m.normals);
+        normalsStale_ = false;
+    } else {
+        normals_.update(m.vertices, m.normals);
+    }
     m.changed();
 }
 
@@ -221,31 +240,51 @@ void ScreenManager::Reset(Color color) {
 }
 
 void ScreenManager::AddScreenForce(bool hasColor, Vec3 cur, Vec3 prev, float force, float reach, Color color) {
-    if (!hasGrid()) return;
+    const ScreenForce finger{cur, prev};
+    AddScreenForces(hasColor, {&finger, 1}, force, reach, color);
+}
+
+void ScreenManager::AddScreenForces(bool hasColor, std::span<const ScreenForce> fingers, float force, float reach,
+                                    Color color) {
+    if (!hasGrid() || fingers.empty()) return;
     const Transform& t = object().transform();
-    const Vec3 c = t.inverseTransformPoint(cur);
-    const Vec3 p = t.inverseTransformPoint(prev);
-    const Vec2 motion{p.x - c.x, p.y - c.y};
+    fingers_.clear();
+    // The box around every finger's reach (with a hair to spare for
+    // rounding): points outside it are skipped without looking at each finger.
+    const float radius = std::sqrt(std::max(reach, 0.0f)) * 1.01f;
+    Vec2 lo{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    Vec2 hi = -lo;
+    for (const ScreenForce& finger : fingers) {
+        const Vec3 c = t.inverseTransformPoint(finger.cur);
+        const Vec3 p = t.inverseTransformPoint(finger.prev);
+        fingers_.push_back({{c.x, c.y}, {p.x - c.x, p.y - c.y}});
+        lo = {std::min(lo.x, c.x - radius), std::min(lo.y, c.y - radius)};
+        hi = {std::max(hi.x, c.x + radius), std::max(hi.y, c.y + radius)};
+    }
     const float now = time();
     for (screenPoints& point : grid_) {
-        const float dx = c.x - point.Position.x;
-        const float dy = c.y - point.Position.y;
-        const float q = dx * dx + dy * dy;
-        if (q >= reach) continue;
-        const float w = reach - q;
-        const Vec3 push{motion.x, motion.y, std::abs(point.Position.z) > 2.0f ? 0.0f : -w};
-        const float n = length(push);
-        const Vec3 dir = n > 0.00001f ? push / n : Vec3{};
-        point.Acceleration += dir * w * force * point.InverseMass;
-        point.Damping *= 0.6f;
-        point.LastForceTime = now;
-        if (hasColor) {
-            // The pull moves the colour at most all the way to `color` in one
-            // frame: a larger step would overshoot and grow without bound.
-            const float pull = std::min(w * 7.0f, 1.0f);
-            point.TargetColor.r += (color.r - point.TargetColor.r) * pull;
-            point.TargetColor.g += (color.g - point.TargetColor.g) * pull;
-            point.TargetColor.b += (color.b - point.TargetColor.b) * pull;
+        const Vec3 at = point.Position;
+        if (at.x < lo.x || at.x > hi.x || at.y < lo.y || at.y > hi.y) continue;
+        for (const LocalFinger& finger : fingers_) {
+            const float dx = finger.at.x - at.x;
+            const float dy = finger.at.y - at.y;
+            const float q = dx * dx + dy * dy;
+            if (q >= reach) continue;
+            const float w = reach - q;
+            const Vec3 push{finger.motion.x, finger.motion.y, std::abs(at.z) > 2.0f ? 0.0f : -w};
+            const float n = length(push);
+            const Vec3 dir = n > 0.00001f ? push / n : Vec3{};
+            point.Acceleration += dir * w * force * point.InverseMass;
+            point.Damping *= 0.6f;
+            point.LastForceTime = now;
+            if (hasColor) {
+                // The pull moves the colour at most all the way to `color` in
+                // one frame: a larger step would overshoot and grow without bound.
+                const float pull = std::min(w * 7.0f, 1.0f);
+                point.TargetColor.r += (color.r - point.TargetColor.r) * pull;
+                point.TargetColor.g += (color.g - point.TargetColor.g) * pull;
+                point.TargetColor.b += (color.b - point.TargetColor.b) * pull;
+            }
         }
     }
 }

@@ -3,8 +3,10 @@
 // dynamic mesh whose vertices are the points, so the texture stretches with
 // the grid. Every frame it runs the springs (only while the slime is pressed
 // or still active after a release), steps the points and rewrites the mesh.
-// The touch controller pushes it through AddScreenForce.
+// The touch controller pushes it through AddScreenForces, all fingers of a
+// frame at once.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,17 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "games/creative/slime/screen_points.h"
+#include "games/creative/slime/sheet_normals.h"
 
 namespace tb {
 
 enum class ScreenMode { Grid = 0, Plane = 1 };
+
+// One finger's push on the sheet: its world position now and a frame ago.
+struct ScreenForce {
+    Vec3 cur;
+    Vec3 prev;
+};
 
 class ScreenManager : public Behaviour {
 public:
@@ -70,6 +79,9 @@ public:
     // finger at world position `cur`, along the finger's motion since `prev`
     // and in depth; with `hasColor`, pulls their colour towards `color`.
     void AddScreenForce(bool hasColor, Vec3 cur, Vec3 prev, float force, float reach, Color color);
+    // The pushes of several fingers in one pass over the grid; every point
+    // takes them in the order given, as from one AddScreenForce per finger.
+    void AddScreenForces(bool hasColor, std::span<const ScreenForce> fingers, float force, float reach, Color color);
     void ChangeTexture(std::shared_ptr<Texture> texture);
     void ChangeMaterial();
 
@@ -85,10 +97,18 @@ private:
     screenPoints& at(int column, int row) { return grid_[static_cast<std::size_t>(column * rows_ + row)]; }
     Vec3 restPosition(int column, int row) const;
     bool springsActive() const;
+    // A finger in the sheet's local plane: where it is and its motion reversed.
+    struct LocalFinger {
+        Vec2 at;
+        Vec2 motion;
+    };
 
     Handle<MeshRenderer> renderer_;
     std::shared_ptr<Mesh> mesh_;
     std::vector<screenPoints> grid_;  // column by column
+    std::vector<LocalFinger> fingers_;  // this frame's pushes, kept to reuse its storage
+    SheetNormals normals_;              // which vertices moved this frame
+    bool normalsStale_ = false;         // vertices moved while the normals were not kept
     int columns_ = 0;
     int rows_ = 0;
 };

@@ -260,4 +260,7 @@ void defineSlimeAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineSlimeAssets);
+
 }  // namespace tb

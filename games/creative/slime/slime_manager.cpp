@@ -67,6 +67,7 @@ void SlimeManager::pushSheet(ScreenManager& sheet) {
     if (!camera) return;
     const float sheetZ = sheet.object().transform().position().z;
     const float cameraZ = camera->object().transform().position().z;
+    pushes_.clear();
     for (const Touch& touch : input().touches()) {
         const Ray ray = camera->screenPointToRay(touch.position);
         const Vec3 onRay = ray.pointAt(sheetZ - cameraZ);
@@ -79,10 +80,12 @@ void SlimeManager::pushSheet(ScreenManager& sheet) {
             previousPositions.push_back({touch.fingerId, cur});
             previous = &previousPositions.back();
         }
-        sheet.AddScreenForce(true, cur, previous->position, instantForce * -0.5f, middleToCornerForce, startingColor);
+        pushes_.push_back({cur, previous->position});
         previous->position = cur;
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) forget(touch.fingerId);
     }
+    // Every finger in one pass over the sheet.
+    sheet.AddScreenForces(true, pushes_, instantForce * -0.5f, middleToCornerForce, startingColor);
 }
 
 FingerPosition* SlimeManager::previousOf(int fingerId) {

@@ -66,6 +66,8 @@ private:
     void pushSheet(ScreenManager& sheet);
     FingerPosition* previousOf(int fingerId);
     void forget(int fingerId);
+
+    std::vector<ScreenForce> pushes_;  // this frame's fingers, kept to reuse its storage
 };
 
 }  // namespace tb

@@ -31,8 +31,8 @@ namespace {
 // Half the view's height; the sheet (128 rows 0.1 apart) reaches a little
 // past every edge, so its clamped border stays out of sight.
 constexpr float kViewHalfHeight = 5.9f;
-constexpr int kSheetRows = 128;
 constexpr float kSheetSpacing = 0.1f;
+constexpr float kSheetSpringHardness = 0.2f;
 
 constexpr float kSwatchSize = 138.0f;
 constexpr float kSwatchGap = 24.0f;
@@ -72,10 +72,16 @@ ScreenManager& addSheet(SceneObject& root) {
     renderer.receiveShadows = false;
     ScreenManager& sheet = object.add<ScreenManager>();
     sheet.screenRenderMode = ScreenMode::Plane;
-    sheet.screenHeight = kSheetRows;
+    sheet.screenHeight = kSlimeSheetRows;
     sheet.screenScaling = kSheetSpacing;
     sheet.normalCalculation = true;  // the light follows every dent
     sheet.ScalerQuatityforDistance = 0.95f;  // slightly taut: the sheet springs back
+    // The sheet steps once a frame with no time step, so a point between
+    // four stretched springs moves by up to 8 x the hardness of its offset
+    // from its neighbours in one step; above 0.25 that overshoots further
+    // each frame, and a drag of many fingers tears the sheet into spikes
+    // that fly apart. 0.2 settles any such ripple within a few frames.
+    sheet.springHardness = kSheetSpringHardness;
     sheet.speedDamping = 0.05f;
     sheet.wideLineColor = Color::white();
     sheet.narrowLineColor = Color::white();

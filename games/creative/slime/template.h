@@ -9,6 +9,10 @@
 
 namespace tb {
 
+// Rows of the slime sheet's point grid; its columns follow the screen's
+// aspect (72 on a 1080 x 1920 phone).
+inline constexpr int kSlimeSheetRows = 128;
+
 // The whole game; `name` is the catalogue's name for it (copies are named
 // "<name>(Clone)").
 Template slimeTemplate(std::string name);

@@ -108,4 +108,10 @@ void defineSoapAssets(const SoapStyle& style) {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart([] {
+    defineSoapAssets(soapBarsStyle());
+    defineSoapAssets(soapCubesStyle());
+});
+
 }  // namespace tb

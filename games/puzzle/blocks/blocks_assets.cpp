@@ -230,4 +230,7 @@ void defineBlockPuzzleAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBlockPuzzleAssets);
+
 }  // namespace tb

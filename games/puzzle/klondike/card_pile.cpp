@@ -60,7 +60,8 @@ void CardPile::showTable(const PatienceTable& table, const std::vector<Handle<Ca
             card->CurrentlyShowingSide = table.card(ids[i]).side;
             card->showPicture();
         }
-        card->setSortingOrder(static_cast<int>(Cards.size()) - 1);
+        card->restingOrder_ = static_cast<int>(Cards.size()) - 1;
+        card->setSortingOrder(card->restingOrder_ + (card->glideLifted_ ? Card::kGlideOrderLift : 0));
     }
     placeCards(cardOffset);
     if (touchDropArea) refreshDropArea();
@@ -73,7 +74,12 @@ void CardPile::put(Card& card, SceneObject& parent, Vec3 position) {
         if (parent.isDescendantOf(o)) parent.setParent(o.parent(), true);
         o.setParent(&parent, true);
     }
-    o.transform().setPosition(position);
+    // The place is taken from where the parent comes to rest, so that a run
+    // whose cards glide together ends fanned as it should.
+    const Card* below = parent.get<Card>();
+    const Vec3 base = below ? below->restingPosition() : parent.transform().position();
+    const GameManagerSolitaire* manager = GameManagerSolitaire::Instance.get();
+    card.placeAt(position - base, manager && manager->glidesCards());
 }
 
 void InteractableCardPile::reflect(Reflection<InteractableCardPile>& r) {

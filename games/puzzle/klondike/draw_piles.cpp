@@ -23,6 +23,7 @@ void ClosedDrawPile::OnClick() {
     }
     GameManagerSolitaire* manager = GameManagerSolitaire::Instance.get();
     if (!manager || !openDrawPile) return;
+    manager->rememberTable();
     manager->table().drawFromStock();
     manager->cardsMoved();
 }
@@ -42,6 +43,7 @@ void OpenDrawPile::reflect(Reflection<OpenDrawPile>& r) {
 void OpenDrawPile::AddAllBackToClosedDrawPile() {
     GameManagerSolitaire* manager = GameManagerSolitaire::Instance.get();
     if (!manager || !closedDrawPile || Cards.empty()) return;
+    manager->rememberTable();
     manager->table().recycleWaste();
     manager->cardsMoved();
 }

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "common/host/game_host.h"
+#include "engine/anim/tween.h"
 #include "engine/core/handle_codec.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/ui/button.h"
 #include "games/puzzle/klondike/closed_draw_pile.h"
 #include "games/puzzle/klondike/discard_pile.h"
 #include "games/puzzle/klondike/main_pile.h"
 #include "games/puzzle/klondike/mouse_drag_manager.h"
 #include "games/puzzle/klondike/open_draw_pile.h"
+#include "games/puzzle/klondike/rules/best_pile.h"
 
 namespace tb {
 
@@ -30,9 +34,18 @@ void GameManagerSolitaire::reflect(Reflection<GameManagerSolitaire>& r) {
     r.field("partic", &G::partic);
     r.field("click", &G::click);
     r.field("place", &G::place);
+    r.field("refuse", &G::refuse);
+    r.field("shuffle", &G::shuffle);
+    r.field("TableButtons", &G::TableButtons);
+    r.field("UndoButton", &G::UndoButton);
+    r.field("winPanel", &G::winPanel);
+    r.field("homeSparks", &G::homeSparks);
+    r.property<G, int>("UndoSteps", [](const G& g) { return static_cast<int>(g.history_.size()); });
     r.method("CheckIfFinishedOrReadyForAutoComplete", &G::CheckIfFinishedOrReadyForAutoComplete);
     r.method("OnGameEnd", &G::OnGameEnd);
     r.method("againStart", &G::againStart);
+    r.method("Undo", &G::Undo);
+    r.method("NewDeal", &G::NewDeal);
 }
 
 void GameManagerSolitaire::awake() {
@@ -57,6 +70,7 @@ void GameManagerSolitaire::fitCamera() {
 void GameManagerSolitaire::start() {
     spawnCards();
     deal();
+    glidesCards_ = true;
 }
 
 void GameManagerSolitaire::spawnCards() {
@@ -91,6 +105,7 @@ void GameManagerSolitaire::deal() {
 }
 
 void GameManagerSolitaire::update() {
+    if (Button* undo = UndoButton.get()) undo->interactable = !history_.empty();
     if (!autoCompletion_.running() || scene().clock().frameCount() == autoCompleteStartFrame_) return;
     for (const AutoCompleteStep& step : autoCompletion_.advance(table_, deltaTime())) autoCompleteStepTaken(step);
 }
@@ -113,6 +128,8 @@ void GameManagerSolitaire::CheckIfFinishedOrReadyForAutoComplete() {
             if (autoCompletion_.running()) break;
             if (MouseDragManager* drag = MouseDragManager::instance.get()) drag->draggingEnabled = false;
             IsAutoCompleting = true;
+            // The whole run home is one step back.
+            rememberTable();
             autoCompleteStartFrame_ = scene().clock().frameCount();
             autoCompleteStepTaken(autoCompletion_.start(table_));
             break;
@@ -122,7 +139,10 @@ void GameManagerSolitaire::CheckIfFinishedOrReadyForAutoComplete() {
 
 void GameManagerSolitaire::autoCompleteStepTaken(const AutoCompleteStep& step) {
     switch (step.kind) {
-        case AutoCompleteStep::Kind::Moved: cardsMoved(); break;
+        case AutoCompleteStep::Kind::Moved:
+            cardsMoved();
+            cardWentHome(PatienceTable::foundationPile(step.foundation));
+            break;
         case AutoCompleteStep::Kind::Won:
             IsAutoCompleting = false;
             OnGameEnd();
@@ -130,17 +150,96 @@ void GameManagerSolitaire::autoCompleteStepTaken(const AutoCompleteStep& step) {
         case AutoCompleteStep::Kind::Stuck:
             // The card needed is not free: give the table back to the player
             // rather than wait for it with dragging off.
-            IsAutoCompleting = false;
-            if (MouseDragManager* drag = MouseDragManager::instance.get()) drag->draggingEnabled = true;
+            stopAutoComplete();
             break;
     }
 }
 
 void GameManagerSolitaire::OnGameEnd() {
-    if (SceneObject* celebration = partic.get()) celebration->setActive(true);
+    SceneObject* celebration = partic.get();
+    if (!celebration) return;
+    const bool shown = celebration->activeSelf();
+    celebration->setActive(true);
+    if (SceneObject* buttons = TableButtons.get()) buttons->setActive(false);  // the panel offers the next deal
+    if (!shown) celebrate();
+}
+
+void GameManagerSolitaire::celebrate() {
+    if (SceneObject* panel = winPanel.get())
+        tweenScale(panel->transform(), Vec3::one(), 0.45f).from({0.6f, 0.6f, 1.0f}).ease(Ease::OutBack);
+    // The foundations' kings hop one after another.
+    float delay = 0.1f;
+    for (const Handle<DiscardPile>& pile : discardPiles) {
+        Card* top = pile ? pile->TopCard() : nullptr;
+        if (!top) continue;
+        top->settle();
+        tweenScale(top->transform(), {1.18f, 1.18f, 1.0f}, 0.18f)
+            .delay(delay)
+            .ease(Ease::OutQuad)
+            .loops(2, LoopType::Yoyo);
+        delay += 0.12f;
+    }
 }
 
 void GameManagerSolitaire::againStart() {}
+
+void GameManagerSolitaire::rememberTable() { history_.record(table_); }
+
+void GameManagerSolitaire::Undo() {
+    if (history_.empty()) return;
+    interrupt();
+    history_.undo(table_);
+    cardsMoved();
+    logGameEvent(scene(), "g18_btn_undo");
+}
+
+void GameManagerSolitaire::NewDeal() {
+    interrupt();
+    history_.clear();
+    table_.deal(testMode, random());
+    if (AudioSource* sound = shuffle.get()) sound->play();
+    layOutTable();
+    logGameEvent(scene(), "g18_btn_new_deal");
+}
+
+void GameManagerSolitaire::interrupt() {
+    if (MouseDragManager* drag = MouseDragManager::instance.get()) drag->cancelDrag();
+    stopAutoComplete();
+    if (SceneObject* celebration = partic.get()) celebration->setActive(false);
+    if (SceneObject* buttons = TableButtons.get()) buttons->setActive(true);
+}
+
+void GameManagerSolitaire::stopAutoComplete() {
+    autoCompletion_.stop();
+    IsAutoCompleting = false;
+    if (MouseDragManager* drag = MouseDragManager::instance.get()) drag->draggingEnabled = true;
+}
+
+bool GameManagerSolitaire::sendToBestPile(Card& card) {
+    tb::CardPile* pile = card.tableIndex() >= 0 ? pileAt(bestPileFor(table_, card.tableIndex())) : nullptr;
+    if (!pile) return false;
+    card.Move(*pile, true);
+    return true;
+}
+
+void GameManagerSolitaire::cardWentHome(int tablePile) {
+    ParticleSystem* sparks = homeSparks.get();
+    const tb::CardPile* pile = pileAt(tablePile);
+    if (!sparks || !pile) return;
+    sparks->transform().setPosition(pile->transform().position() + Vec3{0.0f, 0.0f, -2.0f});
+    sparks->emit(16);
+}
+
+tb::CardPile* GameManagerSolitaire::pileAt(int tablePile) const {
+    auto matches = [tablePile](tb::CardPile* pile) { return pile && pile->tablePile() == tablePile; };
+    for (const Handle<MainPile>& pile : mainPiles)
+        if (matches(pile.get())) return pile.get();
+    for (const Handle<DiscardPile>& pile : discardPiles)
+        if (matches(pile.get())) return pile.get();
+    if (matches(closedDrawPile.get())) return closedDrawPile.get();
+    if (matches(openDrawPile.get())) return openDrawPile.get();
+    return nullptr;
+}
 
 void GameManagerSolitaire::cardsMoved() {
     if (AudioSource* sound = place.get()) sound->play();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/kit/define_once.h"
+#include "common/kit/materials.h"
 #include "common/kit/sounds.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/font.h"
@@ -25,9 +26,12 @@ constexpr int kAtlasColumns = 14;  // the 13 values, then the back
 constexpr int kAtlasRows = 4;      // one suit a row
 constexpr float kCornerRadius = 18.0f;
 
-constexpr float kFeltPixelsPerUnit = 64.0f;
-constexpr int kFeltWidth = 512;    // 8 units
-constexpr int kFeltHeight = 1280;  // 20 units: taller than the tallest phone shows
+// The felt is soft, so a coarse picture scaled up on the table looks the
+// same as a sharp one and costs a quarter as much to paint.
+constexpr float kFeltPixelsPerUnit = 32.0f;
+constexpr int kFeltWidth = 256;   // 8 units
+constexpr int kFeltHeight = 640;  // 20 units: taller than the tallest phone shows
+constexpr float kFeltCloudUnits = 1.4f;  // the size of the felt's light and dark patches
 
 constexpr Color kRed{0.84f, 0.09f, 0.16f, 1.0f};
 constexpr Color kBlack{0.11f, 0.12f, 0.17f, 1.0f};
@@ -116,32 +120,60 @@ void paintText(Texture& target, const std::string& text, Vec2 centre, float pixe
     font.drawText(target, text, baseline, pixelSize, toColor32(color));
 }
 
-// The white card with a soft grey rim, at the cell whose bottom left is `origin`.
-void paintBlank(Texture& atlas, Vec2 origin) {
-    const Rect outer{origin.x + 1.0f, origin.y + 1.0f, kCardWidth - 2.0f, kCardHeight - 2.0f};
-    paintRoundedRect(atlas, outer, kCornerRadius, Color{0.58f, 0.60f, 0.64f, 1.0f});
+// The white card with a soft grey rim, filling a card-sized picture.
+Texture blankCard() {
+    Texture card(kCardWidth, kCardHeight);
+    const Rect outer{1.0f, 1.0f, kCardWidth - 2.0f, kCardHeight - 2.0f};
+    paintRoundedRect(card, outer, kCornerRadius, Color{0.58f, 0.60f, 0.64f, 1.0f});
     const Rect face{outer.x + 3.0f, outer.y + 3.0f, outer.width - 6.0f, outer.height - 6.0f};
-    paintRoundedRect(atlas, face, kCornerRadius - 3.0f,
+    paintRoundedRect(card, face, kCornerRadius - 3.0f,
                      Fill::linear(Color{0.95f, 0.95f, 0.92f, 1.0f}, Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    return card;
 }
+
+// Copies a card-sized picture into the cell whose bottom left is `origin`.
+void copyCell(Texture& atlas, Vec2 origin, const Texture& card) {
+    atlas.setPixels({static_cast<int>(origin.x), static_cast<int>(origin.y), kCardWidth, kCardHeight}, card.pixels());
+}
+
+// Where a court card's portrait goes, in the card's own pixels.
+constexpr Rect kPortraitFrame{22.0f, 20.0f, kCardWidth - 44.0f, kCardHeight - 104.0f};
+
+// A blank court card: the gold frame of its portrait on a wash of its ink.
+Texture courtCard(const Texture& blank, Color ink) {
+    Texture card(kCardWidth, kCardHeight);
+    copyCell(card, {}, blank);
+    paintRoundedRect(card, kPortraitFrame, 12.0f, kGold);
+    const Rect inner{kPortraitFrame.x + 5.0f, kPortraitFrame.y + 5.0f, kPortraitFrame.width - 10.0f,
+                     kPortraitFrame.height - 10.0f};
+    paintRoundedRect(card, inner, 9.0f, Fill::linear(lerp(ink, Color::white(), 0.86f), lerp(ink, Color::white(), 0.72f)));
+    return card;
+}
+
+// The blank cards every face starts from, painted once and copied into
+// each cell of the atlas: filling the rounded shapes is what costs.
+struct Blanks {
+    Texture plain = blankCard();
+    Texture redCourt = courtCard(plain, kRed);
+    Texture blackCourt = courtCard(plain, kBlack);
+};
 
 // A face: the rank large at the top left and the suit at the top right, so
 // both read in the strip a fanned card shows; the suit large in the middle,
 // or for a court card a framed portrait of its letter.
-void paintFace(Texture& atlas, Vec2 origin, CardType type, int value) {
-    paintBlank(atlas, origin);
+void paintFace(Texture& atlas, const Blanks& blanks, Vec2 origin, CardType type, int value) {
     const Color ink = suitColor(type);
+    const bool court = value >= 11;
+    const bool red = colorOf(type) == CardColor::Red;
+    copyCell(atlas, origin, court ? (red ? blanks.redCourt : blanks.blackCourt) : blanks.plain);
     const float w = kCardWidth;
     const float h = kCardHeight;
     paintText(atlas, rankText(value), origin + Vec2{46.0f, h - 40.0f}, 62.0f, 78.0f, ink);
     paintPip(atlas, type, origin + Vec2{w - 42.0f, h - 40.0f}, 50.0f, ink);
 
-    if (value >= 11) {
-        const Rect frame{origin.x + 22.0f, origin.y + 20.0f, w - 44.0f, h - 104.0f};
-        paintRoundedRect(atlas, frame, 12.0f, kGold);
-        const Rect inner{frame.x + 5.0f, frame.y + 5.0f, frame.width - 10.0f, frame.height - 10.0f};
-        paintRoundedRect(atlas, inner, 9.0f, Fill::linear(lerp(ink, Color::white(), 0.86f), lerp(ink, Color::white(), 0.72f)));
-        const Vec2 middle{frame.x + frame.width * 0.5f, frame.y + frame.height * 0.5f};
+    if (court) {
+        const Vec2 middle = origin + Vec2{kPortraitFrame.x + kPortraitFrame.width * 0.5f,
+                                          kPortraitFrame.y + kPortraitFrame.height * 0.5f};
         const Outline emblem = value == 13 ? crownOutline() : value == 12 ? flowerOutline(5) : starOutline(5, 0.45f);
         paintOutline(atlas, emblem, Rect::fromCenterSize(middle + Vec2{0.0f, 50.0f}, {46.0f, 46.0f}), kGold);
         paintText(atlas, rankText(value), middle + Vec2{0.0f, -2.0f}, 84.0f, 120.0f, ink);
@@ -154,8 +186,8 @@ void paintFace(Texture& atlas, Vec2 origin, CardType type, int value) {
 
 // The back: a blue field with a lattice of fine light lines inside a white
 // frame, and a gold medallion in the middle.
-void paintBack(Texture& atlas, Vec2 origin) {
-    paintBlank(atlas, origin);
+void paintBack(Texture& atlas, const Blanks& blanks, Vec2 origin) {
+    copyCell(atlas, origin, blanks.plain);
     const Rect field{origin.x + 12.0f, origin.y + 12.0f, kCardWidth - 24.0f, kCardHeight - 24.0f};
     paintRoundedRect(atlas, field, 11.0f, Fill::radial(kBackBlue, kBackNavy));
     constexpr float kSpacing = 20.0f;
@@ -177,17 +209,22 @@ void paintBack(Texture& atlas, Vec2 origin) {
     paintOutline(atlas, starOutline(8, 0.5f), Rect::fromCenterSize(middle, {52.0f, 52.0f}), kGold);
 }
 
-Texture cardAtlas() {
+}  // namespace
+
+Texture klondikeCardAtlas() {
     Texture atlas(kCardWidth * kAtlasColumns, kCardHeight * kAtlasRows);
     atlas.mipmaps = true;
+    const Blanks blanks;
     for (int row = 0; row < kAtlasRows; ++row)
         for (int value = 1; value <= 13; ++value)
-            paintFace(atlas, {static_cast<float>((value - 1) * kCardWidth), static_cast<float>(row * kCardHeight)},
+            paintFace(atlas, blanks, {static_cast<float>((value - 1) * kCardWidth), static_cast<float>(row * kCardHeight)},
                       kSuits[static_cast<std::size_t>(row)], value);
-    paintBack(atlas, {static_cast<float>(13 * kCardWidth), 0.0f});
+    paintBack(atlas, blanks, {static_cast<float>(13 * kCardWidth), 0.0f});
     atlas.apply();
     return atlas;
 }
+
+namespace {
 
 Sprite atlasSprite(const std::string& name, int column, int row) {
     Sprite s;
@@ -199,13 +236,15 @@ Sprite atlasSprite(const std::string& name, int column, int row) {
     return s;
 }
 
+}  // namespace
+
 // The table: a deep green felt, lighter in the middle, with a fine grain.
-Texture feltPicture() {
+Texture klondikeFeltPicture() {
     Texture felt = radialGradient(kFeltWidth, kFeltHeight, Color{0.12f, 0.50f, 0.27f, 1.0f}, kKlondikeFeltEdge);
     for (int y = 0; y < kFeltHeight; ++y) {
         for (int x = 0; x < kFeltWidth; ++x) {
             const Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-            const float cloud = noise(NoiseKind::Perlin, p / 90.0f, 18u) - 0.5f;
+            const float cloud = noise(NoiseKind::Perlin, p / (kFeltCloudUnits * kFeltPixelsPerUnit), 18u) - 0.5f;
             const std::uint32_t hash = (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
             const float grain = static_cast<float>((hash >> 7) % 1000u) / 1000.0f - 0.5f;
             const float shade = 1.0f + cloud * 0.10f + grain * 0.05f;
@@ -220,6 +259,8 @@ Texture feltPicture() {
     felt.apply();
     return felt;
 }
+
+namespace {
 
 // An empty pile's place on the felt: a faint rounded frame with a mark.
 Texture slotPicture(int kind) {
@@ -251,7 +292,7 @@ std::string klondikeCardSprite(CardType type, int value) {
 
 void defineKlondikeAssets() {
     defineOnce("klondike", [](Assets& a) {
-        a.defineTexture("klondike-cards", [] { return cardAtlas(); });
+        a.defineTexture("klondike-cards", [] { return klondikeCardAtlas(); });
         for (int row = 0; row < kAtlasRows; ++row) {
             for (int value = 1; value <= 13; ++value) {
                 const std::string name = klondikeCardSprite(kSuits[static_cast<std::size_t>(row)], value);
@@ -259,18 +300,27 @@ void defineKlondikeAssets() {
             }
         }
         a.defineSprite("klondike-card-back", [] { return atlasSprite("klondike-card-back", 13, 0); });
-        a.defineTextureSprite("klondike-felt", [] { return feltPicture(); }, kFeltPixelsPerUnit);
+        a.defineTextureSprite("klondike-felt", [] { return klondikeFeltPicture(); }, kFeltPixelsPerUnit);
         const std::array<const char*, 3> slots{"klondike-slot-tableau", "klondike-slot-foundation", "klondike-slot-stock"};
         for (int kind = 0; kind < 3; ++kind) {
             const std::string name = slots[static_cast<std::size_t>(kind)];
             a.defineTextureSprite(name, [kind] { return slotPicture(kind); }, kCardPixelsPerUnit);
         }
+        defineUnlitMaterial(a, "klondike-spark", "glow", BlendMode::Additive);
         defineSound(a, "klondike-click", TickParams{.pitch = 2300.0f, .length = 0.04f, .peak = 0.35f, .seed = 18});
         defineSound(a, "klondike-place",
                     ClickParams{.pitch = 900.0f, .length = 0.08f, .brightness = 0.3f, .noise = 0.8f, .decay = 0.012f,
                                 .release = 0.0f, .peak = 0.6f, .seed = 18});
+        defineSound(a, "klondike-refuse",
+                    TickParams{.pitch = 420.0f, .length = 0.09f, .brightness = 0.2f, .noise = 0.1f, .decay = 0.03f,
+                               .peak = 0.35f, .seed = 18});
+        defineSound(a, "klondike-shuffle", WhooshParams{.pitch = 1400.0f, .length = 0.35f, .brightness = 0.6f, .peakAt = 0.3f,
+                                                        .peak = 0.45f, .seed = 18});
         defineSound(a, "klondike-win", ChimeParams{.pitch = 1046.5f, .length = 1.6f, .peak = 0.55f, .seed = 18});
     });
 }
+
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineKlondikeAssets);
 
 }  // namespace tb

@@ -6,17 +6,25 @@
 //   sprites   klondike-card-<suit>-<value> (suit spades, hearts, diamonds or
 //             clubs; value 1 to 13), klondike-card-back, klondike-felt (the
 //             table, 8 x 20 units), the three slots (card sized)
-//   sounds    klondike-click, klondike-place, klondike-win
+//   material  klondike-spark (a soft additive glow, for the sparks of a card sent home)
+//   sounds    klondike-click, klondike-place, klondike-refuse, klondike-shuffle,
+//             klondike-win
 #include <string>
 
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
+#include "engine/render/texture.h"
 #include "games/puzzle/klondike/rules/card_kinds.h"
 
 namespace tb {
 
 // Registers the generators (once; later calls do nothing).
 void defineKlondikeAssets();
+
+// The pictures themselves, made anew on each call (the registry makes each
+// once): every face and the back in one atlas, and the felt of the table.
+Texture klondikeCardAtlas();
+Texture klondikeFeltPicture();
 
 // The sprite name of a card's face.
 std::string klondikeCardSprite(CardType type, int value);

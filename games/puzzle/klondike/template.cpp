@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/kit/particles.h"
+#include "common/kit/popup_card.h"
 #include "common/kit/sounds.h"
 #include "common/kit/sprite_child.h"
 #include "common/kit/win_panel.h"
@@ -14,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -39,6 +41,16 @@ constexpr float kTopRowY = 4.5f;         // stock, waste and foundations, clear 
 constexpr float kTableauY = 2.75f;
 constexpr int kSlotOrder = -50;
 constexpr int kCelebrationOrder = 500;
+constexpr int kSparksOrder = 300;  // over a gliding card
+constexpr int kTableCanvasOrder = 10;
+constexpr int kWinCanvasOrder = 11;
+// The buttons under the table: the longest tableau pile a deal can make
+// (six face-down cards and a king-to-ace run) ends above them.
+constexpr float kButtonsY = 115.0f;
+constexpr Vec2 kButtonSize{400.0f, 130.0f};
+constexpr int kButtonFont = 54;
+const Color kUndoColor{0.20f, 0.47f, 0.85f, 1.0f};
+const Color kNewDealColor{0.86f, 0.46f, 0.16f, 1.0f};
 
 float columnX(int column) { return (static_cast<float>(column) - 3.0f) * kColumnSpacing; }
 
@@ -77,9 +89,41 @@ void addConfetti(SceneObject& parent, const std::string& name, Color a, Color b)
     addConfettiRain(parent, name, {.a = a, .b = b, .at = {0.0f, 8.5f, 0.0f}, .width = 4.2f, .sortingOrder = kCelebrationOrder});
 }
 
+// The puff of light on a foundation that takes a card.
+ParticleSystem& addHomeSparks(SceneObject& root) {
+    ParticleSystem& sparks = addWorldBurst(root, "homeSparks", "klondike-spark", 0.35f, kSparksOrder);
+    sparks.startSpeed = {1.2f, 3.2f};
+    sparks.startLifetime = {0.25f, 0.5f};
+    sparks.startSize = {0.18f, 0.42f};
+    sparks.gravityModifier = 0.0f;
+    sparks.startColor = {Color{1.0f, 0.95f, 0.70f, 1.0f}, Color{1.0f, 0.78f, 0.35f, 1.0f}};
+    sparks.sizeOverLifetime = Curve::linear(1.0f, 0.2f);
+    sparks.colorOverLifetime = Gradient::between(Color::white(), Color{1, 1, 1, 0});
+    return sparks;
+}
+
+// Undo and a new deal, side by side under the table.
+void addButtons(SceneObject& root, GameManagerSolitaire& manager) {
+    SceneObject& canvasObject = root.addChild("Canvas");
+    canvasObject.setLayer(layers::kUI);
+    canvasObject.add<Canvas>().sortingOrder = kTableCanvasOrder;
+    SceneObject& bar = ui::fill(canvasObject, "TableButtons");
+    manager.TableButtons = bar;
+    const float x = kButtonSize.x * 0.5f + 20.0f;
+    Button& undo = ui::button(bar, "UndoButton", "Undo", {0.5f, 0.0f}, {-x, kButtonsY}, kButtonSize,
+                              kUndoColor, kButtonFont);
+    undo.onClick.addBinding(manager, "Undo");
+    undo.interactable = false;  // nothing to take back before the first move
+    manager.UndoButton = undo;
+    Button& deal = ui::button(bar, "NewDealButton", "New deal", {0.5f, 0.0f}, {x, kButtonsY}, kButtonSize,
+                              kNewDealColor, kButtonFont);
+    deal.onClick.addBinding(manager, "NewDeal");
+}
+
 // The celebration: confetti over the table, a burst of sparks and the win
-// panel with its chime; inactive until the game is won.
-SceneObject& addCelebration(SceneObject& root) {
+// panel with its chime and a button for the next game; inactive until the
+// game is won.
+SceneObject& addCelebration(SceneObject& root, GameManagerSolitaire& manager) {
     SceneObject& celebration = root.addChild("partic");
     addConfetti(celebration, "Confetti Gold", Color{1.0f, 0.83f, 0.25f, 1.0f}, Color{0.95f, 0.30f, 0.30f, 1.0f});
     addConfetti(celebration, "Confetti Blue", Color{0.30f, 0.62f, 1.0f, 1.0f}, Color{0.45f, 0.95f, 0.55f, 1.0f});
@@ -100,11 +144,18 @@ SceneObject& addCelebration(SceneObject& root) {
 
     addSoundChild(celebration, "win", "klondike-win", {.playOnAwake = true});
 
+    // Over the table, a faint veil that keeps stray touches off the cards
+    // while the panel and its button invite the next game.
     SceneObject& canvasObject = celebration.addChild("WinCanvas");
     canvasObject.setLayer(layers::kUI);
-    canvasObject.add<Canvas>().sortingOrder = 10;
-    addWinPanel(canvasObject, "WinPanel", {.title = "You won!", .message = "Every card is home."});
-
+    canvasObject.add<Canvas>().sortingOrder = kWinCanvasOrder;
+    SceneObject& veil = ui::fill(canvasObject, "Veil");
+    veil.add<Image>().color = Color{0.0f, 0.05f, 0.02f, 0.30f};
+    manager.winPanel = &addWinPanel(canvasObject, "WinPanel",
+                                    {.title = "You won!", .message = "Every card is home.", .position = {0.0f, 40.0f}});
+    Button& again = ui::button(canvasObject, "NewDealButton", "New deal", {0.5f, 0.5f}, {0.0f, -300.0f},
+                               {520.0f, 150.0f}, kNewDealColor, 64);
+    again.onClick.addBinding(manager, "NewDeal");
     celebration.setActive(false);
     return celebration;
 }
@@ -140,6 +191,8 @@ Template klondikeTemplate(std::string name) {
         manager.mycam = camera;
         manager.click = addSoundChild(managerObject, "click", "klondike-click");
         manager.place = addSoundChild(managerObject, "place", "klondike-place");
+        manager.refuse = addSoundChild(managerObject, "refuse", "klondike-refuse");
+        manager.shuffle = addSoundChild(managerObject, "shuffle", "klondike-shuffle");
 
         MouseDragManager& drag = root.addChild("MouseDragManager").add<MouseDragManager>();
         drag.cardLayerMask = 1u << kCardLayer;
@@ -165,7 +218,9 @@ Template klondikeTemplate(std::string name) {
             manager.mainPiles.push_back(&addDropPile<MainPile>(root, "MainPile " + std::to_string(t + 1),
                                                                {columnX(t), kTableauY}, "klondike-slot-tableau"));
 
-        manager.partic = addCelebration(root);
+        manager.homeSparks = addHomeSparks(root);
+        manager.partic = addCelebration(root, manager);
+        addButtons(root, manager);
     });
 }
 

@@ -97,4 +97,7 @@ void defineMatchingAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineMatchingAssets);
+
 }  // namespace tb

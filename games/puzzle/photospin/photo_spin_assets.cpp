@@ -304,17 +304,25 @@ std::string photoSpinRingName(int picture, int ring) {
     return "photospin-ring-" + std::to_string(picture) + "-" + std::to_string(ring);
 }
 
-void definePhotoSpinAssets() {
+namespace {
+
+// Picture n whole and in its rings, as large as the picture shows.
+void definePicture(Assets& a, int n) {
+    const float ringPixelsPerUnit = kPicturePixels / (2.0f * kPictureRadius);
+    a.defineTextureSprite("photospin-picture-" + std::to_string(n), [n] { return picture(n, kPicturePixels); },
+                          ringPixelsPerUnit);
+    for (int k = 0; k < kPhotoSpinRings; ++k)
+        a.defineTextureSprite(photoSpinRingName(n, k), [n, k] { return ringPicture(n, k); }, ringPixelsPerUnit);
+}
+
+// What the game shows as it opens: the first picture, the buttons, the
+// board and the sounds.
+void defineOpeningAssets() {
     defineOnce("photospin", [](Assets& a) {
-        const float ringPixelsPerUnit = kPicturePixels / (2.0f * kPictureRadius);
-        for (int n = 0; n < kPhotoSpinPictures; ++n) {
-            a.defineTextureSprite("photospin-picture-" + std::to_string(n), [n] { return picture(n, kPicturePixels); },
-                                  ringPixelsPerUnit);
+        definePicture(a, 0);
+        for (int n = 0; n < kPhotoSpinPictures; ++n)
             a.defineTextureSprite("photospin-thumb-" + std::to_string(n), [n] { return picture(n, kThumbPixels); },
                                   static_cast<float>(kThumbPixels));
-            for (int k = 0; k < kPhotoSpinRings; ++k)
-                a.defineTextureSprite(photoSpinRingName(n, k), [n, k] { return ringPicture(n, k); }, ringPixelsPerUnit);
-        }
         for (int k = 0; k < kPhotoSpinRings; ++k)
             a.defineTextureSprite("photospin-ringbutton-" + std::to_string(k), [k] { return ringButtonPicture(k); },
                                   160.0f);
@@ -328,5 +336,20 @@ void definePhotoSpinAssets() {
         defineSound(a, "photospin-win", ChimeParams{.pitch = 1046.5f, .length = 1.6f, .peak = 0.6f, .seed = 11});
     });
 }
+
+}  // namespace
+
+void definePhotoSpinAssets() {
+    defineOpeningAssets();
+    // The other pictures (2 MB each, and as much again per ring) are made
+    // only when a player picks them.
+    defineOnce("photospin-pictures", [](Assets& a) {
+        for (int n = 1; n < kPhotoSpinPictures; ++n) definePicture(a, n);
+    });
+}
+
+// The opening assets are defined from the start, so the splash makes them
+// before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineOpeningAssets);
 
 }  // namespace tb

@@ -88,4 +88,7 @@ void defineRubikAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineRubikAssets);
+
 }  // namespace tb

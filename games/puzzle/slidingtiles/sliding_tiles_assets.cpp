@@ -120,4 +120,7 @@ std::shared_ptr<Sprite> slidingTilesNumberSprite(const std::string& text) {
     return assets().sprite(name);
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineSlidingTilesAssets);
+
 }  // namespace tb

@@ -182,4 +182,7 @@ void defineBasketballAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBasketballAssets);
+
 }  // namespace tb

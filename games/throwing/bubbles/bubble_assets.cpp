@@ -161,4 +161,7 @@ void defineBubbleAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBubbleAssets);
+
 }  // namespace tb

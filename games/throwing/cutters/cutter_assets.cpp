@@ -141,4 +141,7 @@ void defineCutterAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineCutterAssets);
+
 }  // namespace tb

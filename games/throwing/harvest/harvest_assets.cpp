@@ -64,4 +64,7 @@ void defineHarvestAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineHarvestAssets);
+
 }  // namespace tb

@@ -239,4 +239,7 @@ void definePaperTossAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(definePaperTossAssets);
+
 }  // namespace tb

@@ -116,4 +116,7 @@ void defineVegetableAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineVegetableAssets);
+
 }  // namespace tb

@@ -106,4 +106,7 @@ void defineBowlingAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineBowlingAssets);
+
 }  // namespace tb

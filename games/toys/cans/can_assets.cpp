@@ -193,4 +193,7 @@ void defineCanAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineCanAssets);
+
 }  // namespace tb

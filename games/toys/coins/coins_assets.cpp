@@ -111,4 +111,7 @@ void defineCoinAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineCoinAssets);
+
 }  // namespace tb

@@ -136,4 +136,7 @@ void defineDartsAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineDartsAssets);
+
 }  // namespace tb

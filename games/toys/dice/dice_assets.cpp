@@ -110,4 +110,7 @@ void defineDiceAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineDiceAssets);
+
 }  // namespace tb

@@ -128,4 +128,7 @@ void defineGlassAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineGlassAssets);
+
 }  // namespace tb

@@ -85,4 +85,7 @@ void defineMagnetsAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineMagnetsAssets);
+
 }  // namespace tb

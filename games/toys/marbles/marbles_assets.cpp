@@ -85,4 +85,7 @@ void defineMarbleAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineMarbleAssets);
+
 }  // namespace tb

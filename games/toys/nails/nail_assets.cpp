@@ -65,4 +65,7 @@ void defineNailAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineNailAssets);
+
 }  // namespace tb

@@ -26,4 +26,7 @@ void definePuppetAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(definePuppetAssets);
+
 }  // namespace tb

@@ -59,4 +59,7 @@ void defineScrewAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineScrewAssets);
+
 }  // namespace tb

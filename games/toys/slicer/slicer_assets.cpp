@@ -94,4 +94,7 @@ void defineSlicerAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineSlicerAssets);
+
 }  // namespace tb

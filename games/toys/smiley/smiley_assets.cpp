@@ -210,4 +210,7 @@ void defineSmileyAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineSmileyAssets);
+
 }  // namespace tb

@@ -101,4 +101,7 @@ void defineSpinnerAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineSpinnerAssets);
+
 }  // namespace tb

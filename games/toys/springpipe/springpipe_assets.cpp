@@ -70,4 +70,7 @@ void defineSpringPipeAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineSpringPipeAssets);
+
 }  // namespace tb

@@ -41,4 +41,7 @@ void defineStaplerAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineStaplerAssets);
+
 }  // namespace tb

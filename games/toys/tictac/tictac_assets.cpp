@@ -56,4 +56,7 @@ void defineTicTacAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineTicTacAssets);
+
 }  // namespace tb

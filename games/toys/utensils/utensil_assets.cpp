@@ -162,4 +162,7 @@ void defineUtensilAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineUtensilAssets);
+
 }  // namespace tb

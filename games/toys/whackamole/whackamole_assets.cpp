@@ -34,4 +34,7 @@ void defineWhackamoleAssets() {
     });
 }
 
+// Defined from the start, so the splash makes them before the game first opens.
+[[maybe_unused]] const bool kDefinedAtStart = Assets::defineAtStart(defineWhackamoleAssets);
+
 }  // namespace tb

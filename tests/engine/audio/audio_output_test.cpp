@@ -81,6 +81,7 @@ TEST_F(AudioOutputChoiceTest, NoDeviceGivesTheNullOutputQuietly) {
     EXPECT_EXIT(
         {
             environment("no-such-driver", nullptr, nullptr);
+            if (!audioDeviceMissing()) std::exit(3);
             playAndExit("null");
         },
         ::testing::ExitedWithCode(0), ::testing::IsEmpty());
@@ -92,6 +93,7 @@ TEST_F(AudioOutputChoiceTest, ToyboxAudioNullSkipsOpenAl) {
             environment("null", "null", nullptr);
             audioOutput();
             if (std::getenv("ALSOFT_LOGLEVEL")) std::exit(2);  // OpenAL was not even set up
+            if (audioDeviceMissing()) std::exit(3);            // silence was asked for
             playAndExit("null");
         },
         ::testing::ExitedWithCode(0), ::testing::IsEmpty());

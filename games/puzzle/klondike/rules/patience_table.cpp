@@ -163,7 +163,10 @@ void PatienceTable::recycleWaste() {
 }
 
 void PatienceTable::deal(bool testMode, RandomGenerator& random) {
+    // Every card starts face up, as on a table never played, so that a
+    // second deal turns exactly the cards the first one did.
     for (int p = 0; p < kPileCount; ++p) clear(p);
+    for (TableCard& c : cards_) c.side = CardSide::Front;
     std::vector<int> working(static_cast<std::size_t>(cardCount()));
     for (int id = 0; id < cardCount(); ++id) working[static_cast<std::size_t>(id)] = id;
     if (testMode) {

@@ -21,6 +21,8 @@ struct TableCard {
     CardType type = CardType::None;
     CardSide side = CardSide::Front;
     int pile = -1;  // none before the deal
+
+    bool operator==(const TableCard&) const = default;
 };
 
 enum class EndCheck { Playing, Finished, ReadyForAutoComplete };
@@ -51,6 +53,10 @@ public:
     static std::vector<std::pair<int, CardType>> standardDeck();
     // A table holding the standard deck, every card face up with no pile.
     static PatienceTable withStandardDeck();
+
+    // The same cards on the same piles, in the same order and showing the
+    // same sides, with the same foundation suits.
+    bool operator==(const PatienceTable&) const = default;
 
     // A new card, face up with no pile; answers its number.
     int addCard(int value, CardType type);
@@ -101,10 +107,11 @@ public:
     // Every waste card back to the stock, from the waste's top down, so the
     // stock deals again in the order of the first pass.
     void recycleWaste();
-    // A new game with every card: shuffled with `range`, 1 to 7 cards per
-    // tableau pile with only the last face up, the other 24 face down on
-    // the stock. The test layout deals the unshuffled deck, reversed, 13
-    // cards each to the first four tableau piles.
+    // A new game with every card, also on a table already played: shuffled
+    // with `random`, 1 to 7 cards per tableau pile with only the last face
+    // up, the other 24 face down on the stock. The test layout deals the
+    // unshuffled deck, reversed, 13 cards each to the first four tableau
+    // piles.
     void deal(bool testMode, RandomGenerator& random);
 
     // ---- end ----

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "games/creative/bubblewrap/popup_manager.h"
 #include "games/creative/bubblewrap/template.h"
 #include "platform/analytics_log.h"
@@ -165,6 +167,30 @@ TEST(BubbleWrapStartTest, AGameEnabledBeforeItsFirstRunStillStartsWholeAndPoppab
     EXPECT_EQ(first.get<SpriteRenderer>()->sprite, manager.unpoped);
     manager.changesprite(first);
     EXPECT_EQ(PopupManager::popcounter, 1);
+}
+
+// On every screen shape the whole sheet shows between the counter at the top
+// and the design buttons at the bottom: a squat tablet screen fits it by height.
+TEST(BubbleWrapStartTest, TheSheetStaysBetweenTheCounterAndTheDesignButtonsOnEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, {1080, 2340}, {1536, 2048}}) {
+        Scene scene;
+        scene.screen().width = width;
+        scene.screen().height = height;
+        scene.spawn(bubbleWrapTemplate("Game 15 Bubble Wrap"), {}, {});
+        scene.frame(kFrame);
+        scene.frame(kFrame);
+        PopupManager& manager = *PopupManager::instance;
+        const Rect buttons = RectTransform::of(*manager.object().find("Canvas/Designs")).worldRect();
+        const Rect plate = RectTransform::of(*manager.object().find("Canvas/CounterPlate")).worldRect();
+        const float radius = 0.36f * static_cast<float>(height) / (2.0f * Camera::main(scene)->orthographicSize);
+        for (const auto& bubble : manager.popsscreen->children()) {
+            const Vec2 at = screenOf(*bubble);
+            EXPECT_GT(at.y - radius, buttons.yMax()) << width << "x" << height << " " << bubble->name();
+            EXPECT_LT(at.y + radius, plate.yMin()) << width << "x" << height << " " << bubble->name();
+            EXPECT_GT(at.x - radius, 0.0f) << width << "x" << height << " " << bubble->name();
+            EXPECT_LT(at.x + radius, static_cast<float>(width)) << width << "x" << height << " " << bubble->name();
+        }
+    }
 }
 
 // Through the hub, which hides its own sound switch here: the game's switch

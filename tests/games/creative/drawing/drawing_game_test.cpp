@@ -2,9 +2,13 @@
 // faults a drawing must survive, with the files checked on disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "common/pixel_canvas/pixel_canvas.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "games/creative/drawing/file_handler.h"
 #include "engine/ui/rect_transform.h"
@@ -66,7 +70,7 @@ TEST_F(DrawingGameTest, PaintSaveReopenUpdateDeleteAndShareAcrossARestart) {
     DrawingGame game(settings, folder.path());
     EXPECT_EQ(game.get("entries").size(), 2u);
     game.call("OpenDrawingpanel");
-    game.step();
+    game.step(2);  // a thumbnail's picture a frame
     EXPECT_TRUE(game.active("DrawingsPanel"));
     EXPECT_FALSE(game.active("DrawingsPanel/nodrawing"));
     const auto& thumbs = game.canvas->parentobj->object().children();
@@ -113,13 +117,21 @@ TEST_F(DrawingGameTest, ToolsFramesAndClearing) {
     EXPECT_EQ(p.a, 255);
     EXPECT_LT(p.r, 255);
     EXPECT_EQ(p.b, 255);  // half-way to blue, alpha kept at the higher one
+    // A colour and a tool are marked at once, each switching only its own group.
+    const int tool = game.get("firstToolMarker");
+    EXPECT_EQ(game.get("colormarkers")[0]["active"], true);     // red
+    EXPECT_EQ(game.get("colormarkers")[tool]["active"], true);  // the thin pencil
     game.call("ChangeMarker", {3});
-    EXPECT_EQ(game.get("colormarkers")[3]["active"], true);
-    EXPECT_EQ(game.get("colormarkers")[0]["active"], false);
-    EXPECT_EQ(game.get("pencilselect")[3]["active"], true);
+    game.call("ChangeMarker", {tool + 3});
+    const Json rings = game.get("colormarkers"), dots = game.get("pencilselect");
+    for (int i = 0; i < static_cast<int>(rings.size()); ++i) {
+        const bool marked = i == 3 || i == tool + 3;
+        EXPECT_EQ(rings[i]["active"], marked) << i;
+        EXPECT_EQ(dots[i]["active"], marked) << i;
+    }
 
     game.call("framesbutton", {5});
-    EXPECT_EQ(game.canvas->frame->sprite, game.canvas->frames[5]);
+    EXPECT_EQ(game.canvas->frame->sprite, assets().sprite(game.canvas->frames[5]));
     EXPECT_EQ(game.get("selected")[5]["active"], true);
     EXPECT_EQ(game.get("selected")[0]["active"], false);
 
@@ -199,21 +211,144 @@ TEST_F(DrawingGameTest, UpdateReplacesTheDrawingOnTheCanvasAndANewOneWhenThatWas
     EXPECT_TRUE(fs::exists(folder / entries[1]["DrawingName"].get<std::string>()));
 }
 
-TEST_F(DrawingGameTest, GalleryThumbnailsAreSmallAndFreedWhenItCloses) {
+// The grid fills the panel's width with several thumbnails a row at the
+// canvas's shape, one drawing or many; the content grows with the rows so
+// the rest scrolls into view, the pictures fill in over frames, and every
+// thumbnail still opens its drawing.
+TEST_F(DrawingGameTest, GalleryGridFillsThePanelAndScrollsItsRowsAndIsFreedWhenItCloses) {
     DrawingGame game(settings, folder.path());
     game.tapCanvas(10, 10);
-    for (int i = 0; i < 7; ++i) game.call(i == 0 ? "SaveToFile" : "SaveAsNew");
+    game.call("SaveToFile");
+    const std::string view = "DrawingsPanel/Scroll View";
+    auto rectOf = [&](const SceneObject& o) { return RectTransform::of(const_cast<SceneObject&>(o)).worldRect(); };
     game.call("OpenDrawingpanel");
     game.step();
-    EXPECT_EQ(game.canvas->parentobj->sizeDelta.y, 720.0f);
-    std::weak_ptr<Texture> thumbnail = game.canvas->parentobj->object().child(0).get<Image>()->sprite->texture;
-    EXPECT_LE(thumbnail.lock()->height(), 320);
+    const Rect panel = rectOf(*game.scene.find("Game 29 Finger Painting(Clone)/Canvas/" + view));
+    const SceneObject& single = game.canvas->parentobj->object().child(0);
+    EXPECT_GE(rectOf(single).width, game.canvas->thumbnailMinWidth);  // a lone drawing is not a speck
+    game.call("CloseDrawingpanel");
+
+    for (int i = 0; i < 12; ++i) game.call("SaveAsNew");
+    game.call("OpenDrawingpanel");
+    game.step();
+    const auto& thumbs = game.canvas->parentobj->object().children();
+    ASSERT_EQ(thumbs.size(), 13u);
+    // The pictures arrive one a frame, in grid order.
+    auto shown = [&] {
+        return std::count_if(thumbs.begin(), thumbs.end(), [](const auto& t) { return t->template get<Image>()->sprite != nullptr; });
+    };
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(thumbs[0]->get<Image>()->sprite);
+    game.step(12);
+    EXPECT_EQ(shown(), 13);
+    const Rect first = rectOf(*thumbs[0]);
+    EXPECT_NEAR(first.height / first.width, 1180.0f / 960.0f, 0.01f);
+    int firstRow = 0;
+    for (const auto& t : thumbs) {
+        const Rect r = rectOf(*t);
+        EXPECT_GE(r.xMin(), panel.xMin());
+        EXPECT_LE(r.xMax(), panel.xMax());
+        if (std::abs(r.yMax() - first.yMax()) < 1.0f) ++firstRow;
+    }
+    EXPECT_GE(firstRow, 3);
+    EXPECT_GE(rectOf(*thumbs[0]).yMax(), panel.yMax() - 60.0f);  // starts at the top of the view
+    EXPECT_LE(rectOf(*thumbs.back()).yMin(), panel.yMin());       // the last rows lie below: they scroll
+    EXPECT_GE(rectOf(*thumbs.back()).yMin(), rectOf(game.canvas->parentobj->object()).yMin());  // inside the content
+
+    game.ok({{"cmd", "call"}, {"path", "Game 29 Finger Painting(Clone)/Canvas/" + view + "/parentobj/Drawing(Clone)"},
+             {"component", "DrawingButton"}, {"method", "ClickMethod"}});
+    EXPECT_TRUE(game.active("DrawingsPanel/EditOptionPopup"));
+    game.call("Close");
+
+    // After a deletion the grid shows the pictures it has at once.
+    game.call("GetEditnumber", {12});
+    game.call("Delete");
+    game.step();
+    ASSERT_EQ(thumbs.size(), 12u);
+    EXPECT_EQ(shown(), 12);
+
+    std::weak_ptr<Texture> thumbnail = thumbs[0]->get<Image>()->sprite->texture;
+    EXPECT_LE(thumbnail.lock()->height(), game.canvas->thumbnailSize);  // decoded small
     game.call("CloseDrawingpanel");
     game.step();
     EXPECT_TRUE(thumbnail.expired());
     EXPECT_EQ(game.canvas->parentobj->object().childCount(), 0);
 }
 
+// A later visit paints on the page the first one kept, cleaned; two
+// canvases alive at once never share one.
+TEST_F(DrawingGameTest, ALaterVisitReusesTheKeptPageCleanAndTwoCanvasesNeverShareOne) {
+    const Texture* kept = nullptr;
+    {
+        DrawingGame game(settings, folder.path());
+        game.tapCanvas(100, 100);
+        kept = game.canvas->textureDrawingAux->texture().get();
+    }
+    DrawingGame later(settings, folder.path());
+    EXPECT_EQ(later.canvas->textureDrawingAux->texture().get(), kept);
+    EXPECT_EQ(pixel(later, 100, 100), kWhite);
+    DrawingGame beside(settings, folder.path());
+    EXPECT_NE(beside.canvas->textureDrawingAux->texture().get(), kept);
+    beside.tapCanvas(100, 100);
+    EXPECT_EQ(pixel(later, 100, 100), kWhite);
+}
+
+// The brush cursor: under the finger from the very first press, hidden when
+// the finger lifts, and drawn under every panel.
+TEST_F(DrawingGameTest, TheCursorFollowsThePressHidesOnLiftAndStaysUnderThePanels) {
+    DrawingGame game(settings, folder.path());
+    const std::string cursor = "Game 29 Finger Painting(Clone)/Canvas/chak";
+    game.driver->touch(0, "began", {300.0f, 900.0f});
+    game.step();
+    Json found = game.ok({{"cmd", "find"}, {"path", cursor}})["object"];
+    EXPECT_TRUE(found["active"]);
+    EXPECT_EQ(found["position"], Json::array({300.0, 900.0, 0.0}));
+    game.driver->touch(0, "moved", {420.0f, 960.0f});
+    game.step();
+    EXPECT_EQ(game.ok({{"cmd", "find"}, {"path", cursor}})["object"]["position"], Json::array({420.0, 960.0, 0.0}));
+    game.driver->touch(0, "ended", {480.0f, 200.0f});  // a last stretch off the canvas, then up
+    game.step();
+    EXPECT_FALSE(game.active("chak"));
+
+    const SceneObject& canvas = *game.scene.find("Game 29 Finger Painting(Clone)/Canvas");
+    auto order = [&](const std::string& name) {
+        const auto& children = canvas.children();
+        return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c->name() == name; }) -
+               children.begin();
+    };
+    for (const char* panel : {"Toolbar", "FramesPanel", "Savepopup", "DrawingsPanel"})
+        EXPECT_LT(order("chak"), order(panel)) << panel;
+    EXPECT_GT(order("chak"), order("Board"));
+}
+
+// A moving finger is heard, and as loud as it is quick; lifted, it falls
+// silent. A written drawing chimes, a failed one does not.
+TEST_F(DrawingGameTest, APaintingFingerScratchesAsLoudAsItIsQuickAndASaveChimes) {
+    DrawingGame game(settings, folder.path());
+    AudioSource& scratch = *game.canvas->strokeSound;
+    auto volumeWhileMoving = [&](float pixelsAFrame) {
+        game.driver->touch(0, "began", {300.0f, 900.0f});
+        game.step();
+        for (int i = 1; i <= 12; ++i) {
+            game.driver->touch(0, "moved", {300.0f + pixelsAFrame * static_cast<float>(i), 900.0f});
+            game.step();
+        }
+        const float heard = scratch.isPlaying() ? scratch.volume() : 0.0f;
+        game.driver->touch(0, "ended", {300.0f + pixelsAFrame * 12.0f, 900.0f});
+        game.step(30);
+        EXPECT_FALSE(scratch.isPlaying()) << pixelsAFrame;
+        return heard;
+    };
+    const float slow = volumeWhileMoving(4.0f);
+    const float quick = volumeWhileMoving(30.0f);
+    EXPECT_GT(slow, 0.0f);
+    EXPECT_GT(quick, slow * 2.0f);
+
+    AudioSource& chime = *game.canvas->savedSound;
+    EXPECT_FALSE(chime.isPlaying());
+    game.call("SaveToFile");
+    EXPECT_TRUE(chime.isPlaying());
+}
 }  // namespace
 }  // namespace tb
 

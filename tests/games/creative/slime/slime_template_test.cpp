@@ -1,8 +1,11 @@
 // The slime template as the hub spawns it, driven through the driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -62,6 +65,53 @@ TEST(SlimeTemplateTest, SpawnedSlimeFillsThePhoneAndSwitchesKindByButton) {
     EXPECT_EQ(analytics.events(), (std::vector<std::string>{"slime1", "slime3"}));
     EXPECT_TRUE(game.find("Canvas/KindBar/slimeButton3/Selected")->activeSelf());
     EXPECT_FALSE(game.find("Canvas/KindBar/slimeButton1/Selected")->activeSelf());
+    SlimeManager::touchCheck = false;
+    SlimeManager::releaseTime = 0.0f;
+}
+
+TEST(SlimeTemplateTest, TenFingersDraggingTogetherLeaveTheSheetWhole) {
+    // Two hands of five fingers close together press in, drag down and to
+    // the right, and lift. The sheet must stretch and spring back, not
+    // ripple into spikes that fly apart.
+    SlimeManager::touchCheck = false;
+    SlimeManager::releaseTime = 0.0f;
+    Scene scene;
+    scene.screen().width = 1080;
+    scene.screen().height = 1920;
+    scene.spawn(slimeTemplate("Game 3 Slime"));
+    scene.frame(1.0f / 60.0f);
+    const ScreenManager& sheet = *ScreenManager::instance.get();
+    std::vector<Vec2> fingers;
+    for (float hand : {300.0f, 780.0f})
+        for (int f = 0; f < 5; ++f)
+            fingers.push_back({hand + 86.0f * static_cast<float>(f - 2), 1100.0f + 40.0f * static_cast<float>(f % 2)});
+    const auto place = [&](TouchPhase phase, Vec2 by) {
+        for (std::size_t f = 0; f < fingers.size(); ++f)
+            scene.input().setFinger(static_cast<int>(f), phase, fingers[f] + by);
+        scene.frame(1.0f / 60.0f);
+    };
+    place(TouchPhase::Began, {});
+    for (int i = 0; i < 40; ++i) place(TouchPhase::Stationary, {});
+    for (int i = 1; i <= 20; ++i) place(TouchPhase::Moved, {6.0f * static_cast<float>(i), -8.0f * static_cast<float>(i)});
+    place(TouchPhase::Ended, {120.0f, -160.0f});
+
+    const auto farthest = [&sheet] {
+        float most = 0.0f;
+        for (int c = 0; c < sheet.gridColumns(); ++c)
+            for (int r = 0; r < sheet.gridRows(); ++r) {
+                const screenPoints& p = *sheet.point(c, r);
+                const float away = length(p.Position - p.OriginalPosition);
+                if (!std::isfinite(away)) return away;
+                most = std::max(most, away);
+            }
+        return most;
+    };
+    const float released = farthest();
+    EXPECT_LT(released, 4.0f);
+    for (int i = 0; i < 180; ++i) scene.frame(1.0f / 60.0f);
+    const float later = farthest();
+    EXPECT_TRUE(std::isfinite(later));
+    EXPECT_LT(later, released);
     SlimeManager::touchCheck = false;
     SlimeManager::releaseTime = 0.0f;
 }

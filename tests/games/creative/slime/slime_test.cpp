@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
@@ -250,6 +251,79 @@ TEST_F(SlimeTest, SeveralFingersPushAtOnceAndKeepTheirOwnHistory) {
     scene.frame(kFrame);
     EXPECT_NEAR(at(18, 18).Position.x, at(18, 18).OriginalPosition.x, 0.01f);
     EXPECT_GT(at(18, 18).Position.z, 0.0f);
+}
+
+TEST_F(SlimeTest, OnePassOfAllFingersPushesAsOnePassPerFinger) {
+    // A twin sheet, both reset white and deformed alike, so they start equal.
+    SceneObject& twinObject = scene.createObject("Twin");
+    twinObject.add<MeshRenderer>();
+    ScreenManager& twin = twinObject.add<ScreenManager>();
+    twin.screenRenderMode = ScreenMode::Plane;
+    twin.screenHeight = 24;
+    twin.screenScaling = 0.25f;
+    twin.speedDamping = sheet->speedDamping;
+    scene.frame(kFrame);
+    SlimeManager::touchCheck = true;  // springs on for the steps below
+    for (ScreenManager* s : {sheet, &twin}) {
+        s->Reset(Color::white());
+        for (int i = 0; i < 30; ++i) {
+            s->AddScreenForce(true, {0.3f, 0.2f, 0.0f}, {0.2f, 0.1f, 0.0f}, -1.0f, 0.5f, Color::black());
+            s->UpdateScreen();
+        }
+    }
+    // Overlapping fingers, moving and held, one off the sheet.
+    const std::vector<ScreenForce> fingers = {{{0.0f, 0.0f, 0.0f}, {-0.1f, 0.05f, 0.0f}},
+                                              {{0.4f, 0.3f, 0.0f}, {0.4f, 0.3f, 0.0f}},
+                                              {{0.5f, -0.2f, 0.0f}, {0.6f, -0.4f, 0.0f}},
+                                              {{9.0f, 9.0f, 0.0f}, {8.0f, 9.0f, 0.0f}}};
+    const Color pull{0.2f, 0.6f, 0.9f, 1.0f};
+    for (const ScreenForce& f : fingers) sheet->AddScreenForce(true, f.cur, f.prev, -1.0f, 0.5f, pull);
+    twin.AddScreenForces(true, fingers, -1.0f, 0.5f, pull);
+    sheet->UpdateScreen();
+    twin.UpdateScreen();
+
+    int pushed = 0;
+    for (int c = 0; c < 24; ++c)
+        for (int r = 0; r < 24; ++r) {
+            const screenPoints& a = at(c, r);
+            const screenPoints& b = *twin.point(c, r);
+            ASSERT_EQ(a.Position, b.Position) << c << "," << r;
+            ASSERT_EQ(a.Velocity, b.Velocity) << c << "," << r;
+            ASSERT_EQ(a.TargetColor, b.TargetColor) << c << "," << r;
+            ASSERT_EQ(a.LastForceTime, b.LastForceTime) << c << "," << r;
+            pushed += a.Position != a.OriginalPosition;
+        }
+    EXPECT_GT(pushed, 40);
+}
+
+TEST_F(SlimeTest, NormalsFollowTheSheetWhereverItMoved) {
+    // The sheet's normals against the whole-mesh pass over its own vertices.
+    const auto normalsMatch = [this] {
+        Mesh whole;
+        whole.vertices = sheet->mesh()->vertices;
+        whole.indices = sheet->mesh()->indices;
+        whole.recalculateNormals();
+        const std::vector<Vec3>& kept = sheet->mesh()->normals;
+        if (kept.size() != whole.normals.size()) return false;
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            if (length(kept[k] - whole.normals[k]) > 1e-5f) return false;
+        return true;
+    };
+    sheet->normalCalculation = true;
+    // A drag dents one part of the sheet while the rest keeps still; then
+    // moves with the normals off, and the first frame with them on again.
+    finger(0, TouchPhase::Began, {-1.0f, -1.0f});
+    scene.frame(kFrame);
+    for (int i = 1; i <= 30; ++i) {
+        if (i == 15) sheet->normalCalculation = false;
+        if (i == 25) sheet->normalCalculation = true;
+        finger(0, TouchPhase::Moved, {-1.0f + 0.05f * static_cast<float>(i), -1.0f + 0.03f * static_cast<float>(i)});
+        scene.frame(kFrame);
+        if (sheet->normalCalculation) {
+            EXPECT_TRUE(normalsMatch()) << "frame " << i;
+        }
+    }
+    EXPECT_NE(sheet->mesh()->normals[14 * 24 + 12], sheet->mesh()->normals[20 * 24 + 20]);  // dented, not flat
 }
 
 TEST_F(SlimeTest, PressOnTheInterfaceLeavesTheSlimeAlone) {

@@ -47,6 +47,9 @@ protected:
         touch(scene, TouchPhase::Moved, screenOf(scene, to + grip));
         touch(scene, TouchPhase::Ended, screenOf(scene, to + grip));
     }
+    // Lets the cards glide to their places (and no longer: auto-complete
+    // takes its next step 0.2 seconds after the last).
+    void settle() { run(scene, Card::kGlideSeconds + 0.02f); }
     MainPile& tableau(int i) const { return *manager->mainPiles.at(static_cast<std::size_t>(i)); }
     DiscardPile& foundation(int i) const { return *manager->discardPiles.at(static_cast<std::size_t>(i)); }
     SceneObject* celebration() const { return manager->partic.get(); }
@@ -93,6 +96,7 @@ TEST_F(KlondikeTableTest, StockTapsDrawFanAndRecycle) {
     EXPECT_EQ(waste.TopCard(), first);
     EXPECT_EQ(first->CurrentlyShowingSide, CardSide::Front);
     for (int i = 0; i < 3; ++i) tap(scene, screenOf(scene, stockSpot));
+    settle();
     // Four on the waste: the top three fanned, only the top one draggable.
     const Vec3 spot = waste.transform().position();
     const float offsets[] = {0.0f, 0.0f, 0.4f, 0.8f};
@@ -115,6 +119,7 @@ TEST_F(KlondikeTableTest, DropsReturnOrGoToTheNearerPile) {
     Card& ace = *tableau(1).TopCard();
     const Vec3 start = ace.transform().position();
     drag(ace, {0.0f, -5.5f, 0.0f});
+    settle();
     EXPECT_EQ(ace.transform().position(), start);
     EXPECT_EQ(ace.SortingOrder(), 12);
     EXPECT_EQ(ace.CardPile(), &tableau(1));
@@ -127,6 +132,7 @@ TEST_F(KlondikeTableTest, DropsReturnOrGoToTheNearerPile) {
     const Vec3 five = tableau(4).transform().position();
     const Vec3 six = tableau(5).transform().position();
     drag(king, five * 0.35f + six * 0.65f);
+    settle();
     EXPECT_TRUE(tableau(0).Cards.empty());
     ASSERT_EQ(tableau(5).Cards.size(), 12u);
     EXPECT_EQ(tableau(5).Cards.front().get(), &king);
@@ -183,6 +189,7 @@ TEST_F(KlondikeTableTest, WholeGameThroughTheDriver) {
         if (play.kind == test::Play::Kind::Draw) {
             const Vec2 at = screenOf(scene, manager->closedDrawPile->transform().position());
             driver.tap(at);
+            send({{"cmd", "step"}, {"seconds", 0.2}});
             continue;
         }
         Card& card = *manager->cardAt(play.card);
@@ -196,6 +203,7 @@ TEST_F(KlondikeTableTest, WholeGameThroughTheDriver) {
               {"from", pixels(card.transform().position() + grip)},
               {"to", pixels(target + grip)},
               {"seconds", 0.1}});
+        send({{"cmd", "step"}, {"seconds", 0.2}});  // the card glides home
         ASSERT_EQ(table.card(play.card).pile, play.pile) << "play " << plays;
     }
     ASSERT_NE(table.endCheck(), EndCheck::Playing);

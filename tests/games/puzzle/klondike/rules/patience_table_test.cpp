@@ -8,27 +8,10 @@
 #include "engine/math/random_generator.h"
 #include "games/puzzle/klondike/rules/list_methods.h"
 #include "games/puzzle/klondike/rules/patience_table.h"
+#include "tests/games/puzzle/klondike/rules/table_fixture.h"
 
-namespace tb {
+namespace tb::test {
 namespace {
-
-using T = PatienceTable;
-constexpr int kStock = T::kStock;
-constexpr int kWaste = T::kWaste;
-constexpr int F0 = T::foundationPile(0);
-
-// A table of hand-picked cards; `lay` puts a new card on a pile (turned face
-// down when asked).
-struct Fixture {
-    T table;
-    int card(int value, CardType type) { return table.addCard(value, type); }
-    int lay(int pile, int value, CardType type, CardSide side = CardSide::Front) {
-        const int id = card(value, type);
-        table.add(pile, id);
-        if (side == CardSide::Back) table.turn(id, side);
-        return id;
-    }
-};
 
 TEST(PatienceTableRules, PlacingRulesTable) {
     Fixture f;
@@ -283,4 +266,4 @@ TEST(ListMethods, ShuffleAndGrab) {
 }
 
 }  // namespace
-}  // namespace tb
+}  // namespace tb::test

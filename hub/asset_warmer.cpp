@@ -1,0 +1,44 @@
+#include "hub/asset_warmer.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/scene_object.h"
+#include "hub/loader.h"
+#include "hub/quelora_manager.h"
+
+namespace tb {
+
+void AssetWarmer::reflect(Reflection<AssetWarmer>& r) {
+    r.field("offThread", &AssetWarmer::offThread);
+    r.field("paused", &AssetWarmer::paused);
+}
+
+void AssetWarmer::start() {
+    assets().runStartDefinitions();
+    paused = gameRunning();
+    assets().pauseWarming(paused);
+    offThread = assets().startWarming();
+}
+
+void AssetWarmer::update() {
+    if (const bool running = gameRunning(); running != paused) {
+        paused = running;
+        assets().pauseWarming(paused);
+    }
+    // Without a worker an asset is made in the frame itself, so only under
+    // the splash, where a slow frame costs nothing but a stutter of its ring.
+    if (!offThread && !paused && splashShowing()) assets().warmOne();
+}
+
+void AssetWarmer::onDestroy() { assets().stopWarming(); }
+
+bool AssetWarmer::splashShowing() const {
+    const loader* splash = loader::instance;
+    return splash != nullptr && splash->object().activeInHierarchy();
+}
+
+bool AssetWarmer::gameRunning() const {
+    const QueloraManager* hub = QueloraManager::instance;
+    return hub != nullptr && hub->CurrentGame.get() != nullptr;
+}
+
+}  // namespace tb
