@@ -121,8 +121,14 @@ Driver& App::driver() {
         // No picture: renderUnavailable; a picture that cannot be written
         // where asked: badRequest.
         host.screenshot = [this](const std::string& path, std::string& error) {
-            if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
-            std::unique_ptr<Texture> frame = offscreen_->renderToTexture(*scene_, error);
+            std::unique_ptr<Texture> frame;
+            if (windowRenderer_) {
+                frame = windowRenderer_->renderToTexture(*scene_, scene_->screen().width, scene_->screen().height);
+                if (!frame) error = "cannot render the frame";
+            } else {
+                if (!offscreen_) offscreen_ = std::make_unique<OffscreenRenderer>();
+                frame = offscreen_->renderToTexture(*scene_, error);
+            }
             if (!frame) return false;
             if (!savePng(*frame, path, &error))
                 throw DriverError(driver_error::badRequest, "cannot write " + path + ": " + error);

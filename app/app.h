@@ -20,6 +20,7 @@ namespace tb {
 
 class Driver;
 class OffscreenRenderer;
+class Renderer;
 
 class App {
 public:
@@ -44,6 +45,9 @@ public:
     int runHeadless(std::istream& in, std::ostream& out);
     // In a window until it is closed or the app asks to quit.
     int runWindow();
+    // Browser build: on the page's canvas, one frame per display refresh;
+    // returns at once and the page keeps the loop running.
+    int runInPage();
 
     Scene& scene() { return *scene_; }
     SettingsStore& settings() { return *settings_; }
@@ -72,6 +76,8 @@ private:
     std::unique_ptr<Driver> driver_;
     // Made on the first screenshot of a headless run.
     std::unique_ptr<OffscreenRenderer> offscreen_;
+    // The page's renderer in the browser, which screenshots use there.
+    Renderer* windowRenderer_ = nullptr;
 };
 
 }  // namespace tb

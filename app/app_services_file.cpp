@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "services/app_services/http_get.h"
+#include "platform/http_get.h"
 
 namespace tb {
 

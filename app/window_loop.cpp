@@ -1,6 +1,5 @@
-// App::runWindow: an SDL window with an OpenGL ES 3.0 context. Mouse and
-// touch go to the scene's input (each event once), Escape and the Android
-// back key are the back key, closing the window quits.
+// App::runWindow: an SDL window with an OpenGL ES 3.0 context. Its events
+// go to the scene's input (app/sdl_input.h); closing the window quits.
 #include <SDL.h>
 
 #include <chrono>
@@ -11,8 +10,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/sdl_input.h"
 #include "engine/audio/audio_output.h"
-#include "engine/render/gl_driver_residency.h"
+#include "platform/gl_driver_residency.h"
 #include "engine/render/renderer.h"
 #include "platform/log.h"
 
@@ -44,42 +44,11 @@ void reportFirstFrame() {
 struct SdlVideo {
     bool ok = false;
     SdlVideo() {
-        // Touches reach the game as touches only, and the mouse only as the
-        // mouse: neither is translated into the other.
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        setSdlInputHints();
         ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     ~SdlVideo() { SDL_Quit(); }
 };
-
-// Window coordinates (top-left origin, in points) to drawable pixels with
-// the origin at the bottom left.
-Vec2 toPixels(SDL_Window* window, int x, int y) {
-    int w = 0, h = 0, pw = 0, ph = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    SDL_GL_GetDrawableSize(window, &pw, &ph);
-    const float sx = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
-    const float sy = h > 0 ? static_cast<float>(ph) / static_cast<float>(h) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
-}
-
-// Pixels per inch of the drawable: the display's density times the
-// drawable's pixels per window point (2 on a high-density screen).
-float drawableDpi(SDL_Window* window, int drawableWidth) {
-    float ddpi = 0.0f;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, nullptr, nullptr) != 0 || ddpi <= 0.0f)
-        ddpi = 96.0f;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    return w > 0 ? ddpi * static_cast<float>(drawableWidth) / static_cast<float>(w) : ddpi;
-}
-
-std::int64_t touchSource(const SDL_TouchFingerEvent& e) {
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(e.touchId) << 32) ^
-                                     static_cast<std::uint64_t>(e.fingerId));
-}
 
 }  // namespace
 
@@ -133,57 +102,15 @@ int App::runWindow() {
     for (int frame = 0; running && !device_->quitRequested(); ++frame) {
         if (options_.frames && frame >= *options_.frames) break;
         // The drawable's size first: fingers arrive as fractions of it.
-        int pw = 0, ph = 0;
-        SDL_GL_GetDrawableSize(window, &pw, &ph);
-        screen.width = pw;
-        screen.height = ph;
-        screen.dpi = drawableDpi(window, pw);
-
+        readDrawableScreen(window, screen);
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_KEYDOWN:
-                    if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                        input.pressBack();
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                        input.mouseButton(e.type == SDL_MOUSEBUTTONDOWN, toPixels(window, e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which != SDL_TOUCH_MOUSEID) input.mouseMove(toPixels(window, e.motion.x, e.motion.y));
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP: {
-                    const Vec2 p{e.tfinger.x * static_cast<float>(screen.width),
-                                 (1.0f - e.tfinger.y) * static_cast<float>(screen.height)};
-                    const std::int64_t id = touchSource(e.tfinger);
-                    if (e.type == SDL_FINGERDOWN)
-                        input.touchDown(id, p);
-                    else if (e.type == SDL_FINGERMOTION)
-                        input.touchMove(id, p);
-                    else
-                        input.touchUp(id, p);
-                    break;
-                }
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.reset();
-                    break;
-                default:
-                    break;
-            }
-        }
+        while (SDL_PollEvent(&e)) running = applySdlEvent(e, window, screen, input) && running;
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         stepFrame(delta);
 
-        renderer->render(*scene_, pw, ph);
+        renderer->render(*scene_, screen.width, screen.height);
         SDL_GL_SwapWindow(window);
         if (frame == 0) reportFirstFrame();
         if (!vsync) {

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/storage_sync.h"
+
 namespace tb {
 
 namespace fs = std::filesystem;
@@ -97,7 +99,9 @@ bool writeFileDurably(const fs::path& folder, const std::string& name, const std
         ::unlink(tmp.c_str());
         return false;
     }
-    return syncFolder(folder, error);
+    if (!syncFolder(folder, error)) return false;
+    syncStorage();
+    return true;
 }
 
 // The file's bytes, or nothing with `error` set when it cannot be read. A

@@ -22,7 +22,7 @@
 // in the first later frame at which pred() holds. A routine stops for good
 // when stopped by handle, or when its behaviour's object is deactivated or
 // the behaviour is destroyed.
-#include <coroutine>
+#include "engine/core/std_compat.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/scene.h"
-#include "engine/render/gl_driver_residency.h"
+#include "platform/gl_driver_residency.h"
 #include "engine/render/png.h"
 
 namespace tb {

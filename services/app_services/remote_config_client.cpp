@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/app_services/http_get.h"
+#include "platform/http_get.h"
 #include "platform/log.h"
 
 namespace tb {
@@ -93,15 +93,13 @@ void RemoteConfigClient::answerLater(FetchStatus status, FetchDone done) {
 }
 
 void RemoteConfigClient::startWorker() {
-    stopWorker();  // the last one has already answered; reap its thread
-    cancel_ = false;
+    stopWorker();  // the last one has already answered; reap it
     running_ = true;
     HttpGetLimits limits;
     if (settings_.fetchTimeout.count() > 0) limits.timeout = settings_.fetchTimeout;
     else limits.timeout = kDefaultFetchTimeout;
     limits.maxBodyBytes = kMaxDocumentBytes;
-    worker_ = std::thread([this, url = url_, limits] {
-        const HttpGetResult answer = httpGet(url, limits, cancel_);
+    request_ = std::make_unique<HttpGet>(url_, limits, [this](HttpGetResult answer) {
         FetchOutcome outcome;
         if (!answer.ok) {
             outcome.error = answer.error;
@@ -130,11 +128,7 @@ void RemoteConfigClient::finishFetch(FetchOutcome outcome) {
     for (FetchDone& done : waiting) done(lastStatus_);
 }
 
-void RemoteConfigClient::stopWorker() {
-    if (!worker_.joinable()) return;
-    cancel_ = true;
-    worker_.join();
-}
+void RemoteConfigClient::stopWorker() { request_.reset(); }
 
 void RemoteConfigClient::activate(Done done) {
     const bool changed = fetchedIsNew_;

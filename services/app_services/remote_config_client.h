@@ -5,19 +5,19 @@
 //
 // Call it on the main thread only. Every request answers through its
 // callback on a later main-loop tick (through the MainThreadQueue), never
-// inside the call. The network fetch runs on a worker thread, which the
-// destructor cancels and joins.
-#include <atomic>
+// inside the call. The network fetch runs in the background (HttpGet), and
+// the destructor cancels it and waits for it.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
 #include <vector>
 
+#include "platform/http_get.h"
 #include "services/app_services/main_thread_queue.h"
 
 namespace tb {
@@ -114,8 +114,7 @@ private:
     std::optional<double> lastNetworkFetchAt_;
     bool running_ = false;
     std::vector<FetchDone> waiting_;
-    std::atomic<bool> cancel_{false};
-    std::thread worker_;
+    std::unique_ptr<HttpGet> request_;
 };
 
 }  // namespace tb

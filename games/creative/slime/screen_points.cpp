@@ -1,6 +1,6 @@
 #include "games/creative/slime/screen_points.h"
 
-#include <bit>
+#include "engine/core/std_compat.h"
 #include <cstdint>
 
 namespace tb {

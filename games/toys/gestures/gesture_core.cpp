@@ -169,7 +169,7 @@ void GestureCore<Member, Record, Events>::start() {
     touch.*L::recordIndexTouch = m.*L::indexTouch;
     touch.*L::touchObject = &object();
     m.*L::trans = &transform();
-    eventSystem = scene().findSystem<EventSystem>();
+    eventSystem = scene().template findSystem<EventSystem>();
     if constexpr (L::kTakesMainCamera) m.*L::camera = Camera::main(scene());
 }
 
@@ -306,7 +306,7 @@ Vec3 GestureCore<Member, Record, Events>::GetPointerNormalizedPosition() const {
 template <class Member, class Record, GestureEvents Events>
 bool GestureCore<Member, Record, Events>::IsPointerOnUI() {
     using L = GestureLayout<Member>;
-    if (!eventSystem) eventSystem = scene().findSystem<EventSystem>();  // the interface came later
+    if (!eventSystem) eventSystem = scene().template findSystem<EventSystem>();  // the interface came later
     if (!eventSystem) return false;
     const Input& input = scene().input();
     const InputSource source = self().*L::inputSource;
@@ -407,17 +407,21 @@ void GestureCore<Member, Record, Events>::OnTap() {
 
 template <class Member, class Record, GestureEvents Events>
 void GestureCore<Member, Record, Events>::OnDoubleTap()
-    requires kRaisesAll
+    requires(Events == GestureEvents::All)
 {
-    self().onDoubleTap.invoke(touch);
-    doubleTapEligible = false;
+    // The constraint is also a branch here: some compilers build the
+    // members of an explicit instantiation whose constraint fails.
+    if constexpr (kRaisesAll) {
+        self().onDoubleTap.invoke(touch);
+        doubleTapEligible = false;
+    }
 }
 
 template <class Member, class Record, GestureEvents Events>
 void GestureCore<Member, Record, Events>::OnSwipe(Vec3 direzioneSwipe)
-    requires kRaisesAll
+    requires(Events == GestureEvents::All)
 {
-    self().onSwipe.invoke(direzioneSwipe);
+    if constexpr (kRaisesAll) self().onSwipe.invoke(direzioneSwipe);
 }
 
 template <class Member, class Record, GestureEvents Events>
@@ -450,10 +454,12 @@ void GestureCore<Member, Record, Events>::OnExit() {
 
 template <class Member, class Record, GestureEvents Events>
 void GestureCore<Member, Record, Events>::OnFirstEnter()
-    requires kRaisesAll
+    requires(Events == GestureEvents::All)
 {
-    self().onFirstEnter.invoke(touch);
-    isFirstEnter = true;
+    if constexpr (kRaisesAll) {
+        self().onFirstEnter.invoke(touch);
+        isFirstEnter = true;
+    }
 }
 
 template class GestureCore<TouchableGlass, TOUCH, GestureEvents::All>;

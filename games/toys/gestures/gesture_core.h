@@ -73,15 +73,15 @@ public:
     void OnRelease(Vec3 pos);
     void OnTap();
     void OnDoubleTap()
-        requires kRaisesAll;
+        requires(Events == GestureEvents::All);
     void OnSwipe(Vec3 direzioneSwipe)
-        requires kRaisesAll;
+        requires(Events == GestureEvents::All);
     void OnBeginDrag();
     void OnDrag();
     void OnEnter();
     void OnExit();
     void OnFirstEnter()
-        requires kRaisesAll;
+        requires(Events == GestureEvents::All);
 
 protected:
     GestureCore() = default;

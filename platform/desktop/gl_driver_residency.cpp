@@ -1,4 +1,4 @@
-#include "engine/render/gl_driver_residency.h"
+#include "platform/gl_driver_residency.h"
 
 #include <dlfcn.h>
 #include <link.h>

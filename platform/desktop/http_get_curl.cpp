@@ -1,8 +1,10 @@
-#include "services/app_services/http_get.h"
+#include "platform/http_get.h"
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace tb {
 namespace {
@@ -35,23 +37,13 @@ int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
 }
 
-}  // namespace
-
-bool isHttpUrl(const std::string& url) {
-    for (const char* scheme : {"http://", "https://"}) {
-        const std::string prefix = scheme;
-        if (url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0) return true;
-    }
-    return false;
-}
-
-HttpGetResult httpGet(const std::string& url, const HttpGetLimits& limits, const std::atomic<bool>& cancel) {
+// One blocking GET; gives up early, as a failure, once `cancel` reads true.
+HttpGetResult blockingGet(const std::string& url, const HttpGetLimits& limits, const std::atomic<bool>& cancel) {
     HttpGetResult result;
     if (!isHttpUrl(url)) {
         result.error = "not an http or https URL";
         return result;
     }
-    initialiseCurlOnce();
     CURL* curl = curl_easy_init();
     if (!curl) {
         result.error = "libcurl could not start a transfer";
@@ -92,6 +84,25 @@ HttpGetResult httpGet(const std::string& url, const HttpGetLimits& limits, const
     }
     if (!result.ok) result.body.clear();
     return result;
+}
+
+}  // namespace
+
+struct HttpGet::Running {
+    std::atomic<bool> cancel{false};
+    std::thread worker;
+};
+
+HttpGet::HttpGet(std::string url, HttpGetLimits limits, Done done) : running_(std::make_unique<Running>()) {
+    initialiseCurlOnce();
+    running_->worker = std::thread([url = std::move(url), limits, done = std::move(done), cancel = &running_->cancel] {
+        done(blockingGet(url, limits, *cancel));
+    });
+}
+
+HttpGet::~HttpGet() {
+    running_->cancel = true;
+    running_->worker.join();
 }
 
 }  // namespace tb

@@ -1,0 +1,7 @@
+#include "platform/storage_sync.h"
+
+namespace tb {
+
+void syncStorage() {}
+
+}  // namespace tb
