@@ -111,6 +111,11 @@ TEST(MenuIcons, PaintedOnlyOnceTheMenuCanBeSeen) {
     ASSERT_TRUE(app.click("Canvas/StartPanel/PlayButton"));
     app.step();
     EXPECT_EQ(paintedIcons(), 12);  // the first page of the menu
+
+    // The others are painted one a frame while the menu is idle, so a page
+    // swiped into view finds its pictures made.
+    app.step(static_cast<int>(catalogue().size()) + 1);
+    EXPECT_EQ(app.get("MenuIconPainter", "painted"), static_cast<int>(catalogue().size()));
 }
 
 }  // namespace
