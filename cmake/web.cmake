@@ -36,12 +36,8 @@ toybox_web_library(PkgConfig::BULLET INCLUDES ${prefix}/include/bullet
 toybox_web_library(PkgConfig::GLES OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 toybox_web_library(PkgConfig::EGL)
 toybox_web_library(PkgConfig::OPENAL LIBS openal)
-# stb's code, compiled as the stb headers of Debian's package say; its own
-# warnings are not the app's.
-add_library(toybox_web_stb STATIC ${PROJECT_SOURCE_DIR}/web/stb_library.cpp)
-target_include_directories(toybox_web_stb PUBLIC /usr/include/stb)
-target_compile_options(toybox_web_stb PRIVATE -w)
-toybox_web_library(PkgConfig::STB LIBS toybox_web_stb)
+# stb's code is the app's own toybox_stb (the main CMakeLists.txt).
+toybox_web_library(PkgConfig::STB LIBS toybox_stb)
 
 # nlohmann-json's folder alone, not all of /usr/include (the host's C headers).
 set(json_include ${PROJECT_BINARY_DIR}/web_include)

@@ -6,10 +6,14 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/render/stb/stb_allocation_limit.h"
 #include "platform/durable_file.h"
 
 namespace tb {
 namespace {
+
+// The largest picture decoded: 16384 x 16384.
+constexpr std::size_t kMaxPixels = std::size_t{16384} * 16384;
 
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -39,6 +43,19 @@ std::unique_ptr<Texture> decodePng(std::span<const std::uint8_t> bytes, std::str
         return nullptr;
     }
     int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
+        if (error) *error = std::string("not a readable picture: ") + stbi_failure_reason();
+        return nullptr;
+    }
+    if (w <= 0 || h <= 0 || static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > kMaxPixels) {
+        if (error) *error = "picture too large";
+        return nullptr;
+    }
+    // No buffer of the decode needs more than a few times the picture (at
+    // 16 bits a channel) and the file: a stream that would grow past that is
+    // corrupt, and fails here rather than taking the device's memory.
+    const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    const StbAllocationLimit limit(pixels * 8 * 4 + bytes.size() * 2 + (1u << 20));
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!decoded) {
         if (error) *error = std::string("not a readable picture: ") + stbi_failure_reason();
