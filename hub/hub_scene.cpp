@@ -24,7 +24,6 @@
 #include "hub/asset_warmer.h"
 #include "hub/hub_art.h"
 #include "hub/loader.h"
-#include "hub/menu_icon_painter.h"
 #include "hub/page_swiper.h"
 #include "hub/quelora_manager.h"
 #include "hub/rotate.h"
@@ -417,7 +416,6 @@ QueloraManager& buildHubScene(Scene& scene, std::span<const CatalogueEntry> cata
     buildServicesObjects(scene);
     scene.createObject("ShowToast").add<ShowToast>();
     scene.createObject("AssetWarmer").add<AssetWarmer>();
-    scene.createObject("MenuIconPainter").add<MenuIconPainter>();
 
     QueloraManager& hub = scene.createObject("QueloraManager").add<QueloraManager>();
     hub.DirectionalLightObj = light;

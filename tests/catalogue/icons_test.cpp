@@ -115,7 +115,7 @@ TEST(MenuIcons, PaintedOnlyOnceTheMenuCanBeSeen) {
     // The others are painted one a frame while the menu is idle, so a page
     // swiped into view finds its pictures made.
     app.step(static_cast<int>(catalogue().size()) + 1);
-    EXPECT_EQ(app.get("MenuIconPainter", "painted"), static_cast<int>(catalogue().size()));
+    EXPECT_EQ(app.get("AssetWarmer", "iconsPainted"), static_cast<int>(catalogue().size()));
 }
 
 }  // namespace
