@@ -78,7 +78,9 @@ void Canvas::drawOverlay(OverlayList& out) {
         Graphic* graphic;
         ui_walk::State state;
     };
-    std::vector<Visible> visible;
+    // Kept between frames so a frame allocates nothing once it has grown.
+    thread_local std::vector<Visible> visible;
+    visible.clear();
     auto gather = [&](Graphic& g, const ui_walk::State& state) {
         if (state.alpha <= 0.0f) return;
         // Wholly clipped away (a far page of a scroll view): not even populated.
