@@ -3,7 +3,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "engine/render/stb/stb_allocation_limit.h"
@@ -12,8 +14,9 @@
 namespace tb {
 namespace {
 
-// The largest picture decoded: 16384 x 16384.
-constexpr std::size_t kMaxPixels = std::size_t{16384} * 16384;
+// The largest picture decoded: 4096 x 4096, the app's largest texture size.
+constexpr std::size_t kMaxPixels = std::size_t{4096} * 4096;
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<std::uint8_t>*>(context);
@@ -42,6 +45,12 @@ std::unique_ptr<Texture> decodePng(std::span<const std::uint8_t> bytes, std::str
         if (error) *error = bytes.empty() ? "no data" : "file too large";
         return nullptr;
     }
+    // Only PNG: the decoder would also take a dozen other formats, each a
+    // way for a renamed file to reach code the app never meant to run.
+    if (bytes.size() < sizeof kPngSignature || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin())) {
+        if (error) *error = "not a PNG picture";
+        return nullptr;
+    }
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
         if (error) *error = std::string("not a readable picture: ") + stbi_failure_reason();
@@ -51,11 +60,12 @@ std::unique_ptr<Texture> decodePng(std::span<const std::uint8_t> bytes, std::str
         if (error) *error = "picture too large";
         return nullptr;
     }
-    // No buffer of the decode needs more than a few times the picture (at
-    // 16 bits a channel) and the file: a stream that would grow past that is
-    // corrupt, and fails here rather than taking the device's memory.
+    // No buffer of the decode needs more than twice the picture at 16 bits
+    // a channel (the inflated rows, grown by doubling) plus the file: a
+    // stream that would grow past that is corrupt, and fails here rather
+    // than taking the device's memory.
     const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    const StbAllocationLimit limit(pixels * 8 * 4 + bytes.size() * 2 + (1u << 20));
+    const StbAllocationLimit limit(pixels * 16 + static_cast<std::size_t>(h) * 2 + bytes.size() * 2 + (1u << 20));
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!decoded) {
         if (error) *error = std::string("not a readable picture: ") + stbi_failure_reason();
